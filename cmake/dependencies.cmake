@@ -1,0 +1,18 @@
+find_package(Threads REQUIRED)
+find_package(LibXml2 REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_library(HPDF_LIBRARY hpdf REQUIRED)
+
+if(NOT WIN32)
+  find_package(ZXing REQUIRED)
+  find_package(Cups REQUIRED)
+endif()
+
+if(DURVO_TESTS)
+  find_package(GTest REQUIRED)
+endif()

@@ -1,0 +1,28 @@
+// gzip, zlib and zip payloads.
+#pragma once
+
+#include <stdexcept>
+
+#include "platform/bytes.h"
+
+namespace zelt {
+
+struct ECompressionError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+enum class Compressao { Nenhuma, Zlib, Gzip, Zip };
+
+// Far above any real payload; it keeps a hostile one from exhausting a 32-bit host.
+inline constexpr std::size_t kMaxDecompressedSize = 64 << 20;
+
+Compressao DetectarCompressao(BytesView dados);
+
+// A gzip member, a zlib stream or the first entry of a zip archive. Damaged or oversized data throws.
+Bytes DescomprimirDados(BytesView dados);
+Bytes DescomprimirZip(BytesView arquivo);
+inline Bytes DescomprimirTexto(BytesView dados) { return DescomprimirDados(dados); }
+
+Bytes ComprimirGzip(BytesView dados);
+
+}  // namespace zelt

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zelt {
+
+// Receives one log line. Setting `tratado` tells the sender that the line needs nothing more.
+using TZeltGravarLog = std::function<void(const std::string& linha, bool& tratado)>;
+
+}  // namespace zelt
