@@ -1,0 +1,113 @@
+// Composes a mail and sends it over SMTP, directly or on a thread.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "framework/mail/mail_message.h"
+#include "platform/ssl_type.h"
+
+namespace zelt {
+
+class TZeltMail;
+class TZeltMailThread;
+
+enum class TMailStatus {
+  pmsStartProcess,
+  pmsConfigHeaders,
+  pmsAddingMimeParts,
+  pmsLoginSMTP,
+  pmsStartSends,
+  pmsSendTo,
+  pmsSendCC,
+  pmsSendBCC,
+  pmsSendReplyTo,
+  pmsSendData,
+  pmsLogoutSMTP,
+  pmsDone,
+  pmsError,
+};
+
+using TZeltOnMailProcess = std::function<void(TZeltMail& AMail, TMailStatus aStatus)>;
+using TZeltOnMailException = std::function<void(TZeltMail& AMail, const std::exception& E, bool& ThrowIt)>;
+using TZeltOnMailNotify = std::function<void(TZeltMail& AMail)>;
+
+// Everything that a copy of the component takes with it, beside the message.
+struct MailSettings {
+  std::string Host;
+  std::string Port = "25";
+  std::string Username;
+  std::string Password;
+  bool SetSSL = false;  // TLS from the first byte
+  bool SetTLS = false;  // STARTTLS, which the server must then offer
+  TSSLType SSLType = TSSLType::LT_all;
+  int TimeOut = 0;  // milliseconds; 0 is five minutes
+  bool UseThread = false;
+  std::intptr_t Tag = 0;
+
+  int Attempts() const { return attempts_; }  // of each SMTP step
+  void SetAttempts(int value) { attempts_ = std::clamp(value, 1, 255); }
+
+  TZeltOnMailNotify OnBeforeMailProcess;
+  TZeltOnMailProcess OnMailProcess;
+  TZeltOnMailNotify OnAfterMailProcess;
+  TZeltOnMailException OnMailException;
+
+ private:
+  int attempts_ = 3;
+};
+
+// Errors are std::runtime_error. When OnMailException clears ThrowIt, the operation just ends.
+class TZeltMail : public MailSettings, public MailMessage {
+ public:
+  TZeltMail();
+  TZeltMail(const TZeltMail& source);
+  TZeltMail& operator=(const TZeltMail& source);
+  ~TZeltMail();  // waits for the threaded sends, without raising their events
+
+  // Without a name, the text may hold several addresses, separated by ";", "," or "|".
+  void AddAddress(std::string_view aEmail, std::string_view aName = {}) { AddEntries(ToList, aEmail, aName); }
+  void AddCC(std::string_view aEmail, std::string_view aName = {}) { AddEntries(CCList, aEmail, aName); }
+  void AddReplyTo(std::string_view aEmail, std::string_view aName = {}) { AddEntries(ReplyTo, aEmail, aName); }
+  void AddBCC(std::string_view aEmail) { AddEntries(BCC, aEmail, {}); }
+
+  void AddAttachment(const std::string& aFileName, std::string_view aDescription = {},
+                     TMailAttachmentDisposition aDisposition = TMailAttachmentDisposition::adInline);
+  // The description is also the attachment's name.
+  void AddAttachmentData(BytesView aStream, std::string_view aDescription = {},
+                         TMailAttachmentDisposition aDisposition = TMailAttachmentDisposition::adInline);
+  void ClearAttachments() { Attachments.Clear(); }
+  void Clear();  // the sender, the server and the options stay
+
+  void BuildMimeMess();
+  void SaveToFile(const std::string& AFileName);           // builds first
+  const Bytes& SaveToStream() const { return arq_mime_; }  // the last message built
+
+  // A direct send clears the component, however it ends. A threaded one sends a copy and never throws: the copy is
+  // built at once, and its later events wait until the owner calls DispatchEvents, WaitForSends or Send again.
+  void Send() { Send(UseThread); }
+  void Send(bool UseThreadNow);
+  void DispatchEvents();
+  void WaitForSends();
+
+  void MailProcess(TMailStatus aStatus);
+  const std::string& GetLastSmtpError() const { return last_smtp_error_; }
+
+ private:
+  friend class TZeltMailThread;
+
+  void AddEntries(Strings& list, std::string_view email, std::string_view name);
+  void SendDirectly();
+  void Finish();
+  void Fail(const std::runtime_error& error, bool throw_it);
+  void Raise(const std::runtime_error& error, bool throw_it = true);
+
+  Bytes arq_mime_;
+  std::string last_smtp_error_;
+  std::vector<std::shared_ptr<TZeltMailThread>> threads_;
+};
+
+}  // namespace zelt
