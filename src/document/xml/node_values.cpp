@@ -1,7 +1,7 @@
 #include "document/xml/node_values.h"
 
 #include "common/date_text.h"
-#include "common/text.h"
+#include "common/strings.h"
 #include "document/model/signature.h"
 #include "document/xml/value_text.h"
 
@@ -9,9 +9,9 @@ namespace zelt {
 
 std::string NodeText(TZeltXmlNode node) { return Trim(node.Content()); }
 
-int NodeInt(TZeltXmlNode node) { return StrToIntDef(FiltrarDigitos(node.Content()), 0); }
+int NodeInt(TZeltXmlNode node) { return ParseDigits(node.Content()); }
 
-std::int64_t NodeInt64(TZeltXmlNode node) { return TryStrToInt64(FiltrarDigitos(node.Content())).value_or(0); }
+std::int64_t NodeInt64(TZeltXmlNode node) { return ParseDigits64(node.Content()); }
 
 double NodeDecimal(TZeltXmlNode node, TZeltTipoCampo kind) {
   return ParseDecimal(TrimView(node.Content()), kind, node.FloatIsIntString());

@@ -1,9 +1,13 @@
 #include "document/xml/value_text.h"
 
 #include "common/numbers.h"
-#include "common/strings.h"
+#include "common/text.h"
 
 namespace zelt {
+
+int ParseDigits(std::string_view text) { return StrToIntDef(FiltrarDigitos(text), 0); }
+
+std::int64_t ParseDigits64(std::string_view text) { return TryStrToInt64(FiltrarDigitos(text)).value_or(0); }
 
 double ParseDecimal(std::string_view text, TZeltTipoCampo kind, bool implied_decimals) {
   if (text.empty()) return 0;

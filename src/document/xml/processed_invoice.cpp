@@ -1,0 +1,134 @@
+#include "document/xml/processed_invoice.h"
+
+#include <fmt/core.h>
+
+#include "common/date_text.h"
+#include "common/files.h"
+#include "common/states.h"
+#include "common/text.h"
+#include "common/time_zone.h"
+#include "document/xml/text_reader.h"
+#include "document/xml/xml_writer.h"
+
+namespace zelt {
+namespace {
+
+constexpr char kFileNotFound[] = "Arquivo não encontrado";
+
+void AlertNoProtocol(TGerador& generator) {
+  generator.wAlerta("XR01", "PROTOCOLO/NFe", "Numero do protocolo", kAlertEmpty);
+}
+
+std::string ReadOrAlert(TGerador& generator, const std::string& path, std::string_view id, std::string_view what) {
+  if (FileExists(path)) return ReadFileText(path);
+  generator.wAlerta(id, what, what, kFileNotFound);
+  return {};
+}
+
+std::string RawValue(std::string_view xml, const std::string& tag) {
+  return ExtrairEntreMarcas(xml, "<" + tag + ">", "</" + tag + ">");
+}
+
+std::string Element(std::string_view tag, std::string_view content) {
+  return fmt::format("<{0}>{1}</{0}>", tag, content);
+}
+
+std::string Protocol(std::string_view version, std::string_view id, std::string_view elements) {
+  return fmt::format(R"(<protNFe versao="{}"><infProt Id="{}">{}</infProt></protNFe>)", EscapeXml(version),
+                     EscapeXml(id), elements);
+}
+
+std::string ProtocolFromReceipt(TProcNFe& proc, TGerador& generator) {
+  using enum TZeltTipoCampo;
+  TLeitor reader;
+  reader.Arquivo = ReadOrAlert(generator, proc.PathRetConsReciNFe, "XR06", "PROTOCOLO");
+  for (int i = 1; !reader.rExtrai(1, "protNFe", {}, i).empty(); ++i) {
+    const std::string number = reader.rCampo<tcStr>("nProt");
+    if (reader.rCampo<tcStr>("chNFe") != proc.chNFe || IsBlank(number)) {
+      AlertNoProtocol(generator);
+      continue;
+    }
+    proc.nProt = number;
+    generator.ListaDeAlertas.clear();
+    if (Contains(reader.Grupo, "infProt Id")) return reader.Grupo;
+    return ReplaceAll(reader.Grupo, "<infProt>", "<infProt Id=\"ID" + EscapeXml(number) + "\">");
+  }
+  return {};
+}
+
+std::string ProtocolFromSituation(const TProcNFe& proc, TGerador& generator) {
+  const std::string answer = ReadOrAlert(generator, proc.PathRetConsSitNFe, "XR06", "SITUAÇÃO");
+  const bool cancelled = IsOneOf(Trim(RawValue(answer, "cStat")), "101", "151", "155");
+  const std::string part = cancelled ? ExtrairEntreMarcas(answer, "<infCanc", "</infCanc>")
+                                     : ExtrairEntreMarcas(answer, "<infProt", "</infProt>");
+  const std::string number = RawValue(part, "nProt");
+  if (IsBlank(number)) return {};
+
+  std::string elements;
+  for (const std::string tag :
+       {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"}) {
+    elements += Element(tag, RawValue(IsOneOf(tag, "dhRecbto", "nProt") ? part : answer, tag));
+  }
+  return Protocol(proc.Versao, "ID" + number, elements);
+}
+
+std::string ProtocolFromFields(const TProcNFe& proc, TGerador& generator) {
+  if (proc.chNFe.empty() && proc.nProt.empty()) {
+    generator.wAlerta("XR06", "RECIBO/SITUAÇÃO", "RECIBO/SITUAÇÃO", kFileNotFound);
+    return {};
+  }
+  // An application's version starts with its state, or with "SV" for the shared virtual authorities.
+  const std::string state = proc.verAplic.starts_with("SV") ? CodigoUFParaUF(StrToIntDef(Slice(proc.chNFe, 0, 2), 0))
+                                                            : EsquerdaTexto(proc.verAplic, 2);
+  const std::string offset = proc.Versao >= "3.10" ? ObterFusoHorario(state, proc.dhRecbto) : "";
+
+  std::string elements;
+  const auto add = [&](std::string_view tag, std::string_view value) { elements += Element(tag, EscapeXml(value)); };
+  add("tpAmb", TipoAmbienteParaTexto(proc.tpAmb));
+  add("verAplic", proc.verAplic);
+  add("chNFe", proc.chNFe);
+  add("dhRecbto", DataHoraParaISO(proc.dhRecbto) + offset);
+  add("nProt", proc.nProt);
+  add("digVal", proc.digVal);
+  add("cStat", std::to_string(proc.cStat));
+  add("xMotivo", proc.xMotivo);
+  add("cMsg", std::to_string(proc.cMsg));
+  add("xMsg", proc.xMsg);
+  return Protocol(proc.Versao, Contains(proc.nProt, "ID") ? proc.nProt : "ID" + proc.nProt, elements);
+}
+
+void GatherTexts(TProcNFe& proc, TGerador& generator) {
+  const std::string invoice = ReadOrAlert(generator, proc.PathNFe, "XR04", "NFE");
+  proc.chNFe = ExtrairEntreMarcas(invoice, "Id=\"NFe", "\"");
+  if (IsBlank(proc.chNFe)) generator.wAlerta("XR01", "ID/NFE", "Numero da chave da NFe", kAlertEmpty);
+
+  const bool receipt = !proc.PathRetConsReciNFe.empty();
+  const bool situation = !proc.PathRetConsSitNFe.empty();
+  if (!receipt && !situation) proc.XML_prot = ProtocolFromFields(proc, generator);
+  if (receipt && !situation) proc.XML_prot = ProtocolFromReceipt(proc, generator);
+  if (!receipt && situation) proc.XML_prot = ProtocolFromSituation(proc, generator);
+  proc.XML_NFe = invoice;
+}
+
+}  // namespace
+
+bool GerarXML(TProcNFe& procNFe, TGerador& Gerador) {
+  Gerador.ListaDeAlertas.clear();
+  Gerador.ArquivoFormatoXML.clear();
+  if (procNFe.XML_NFe.empty() && procNFe.XML_prot.empty()) GatherTexts(procNFe, Gerador);
+  if (!Gerador.ListaDeAlertas.empty()) return false;
+
+  const std::string invoice = ExtrairEntreMarcas(procNFe.XML_NFe, "<NFe xmlns", "</NFe>", true);
+  if (invoice.empty()) Gerador.wAlerta("XR04", "NFE", "NFE", kAlertEmpty);
+  if (!Contains(procNFe.XML_prot, "protNFe")) AlertNoProtocol(Gerador);
+  if (!Gerador.ListaDeAlertas.empty()) return false;
+
+  Gerador.wGrupo(R"(?xml version="1.0" encoding="UTF-8"?)", {}, false);
+  Gerador.wGrupo(fmt::format(R"(nfeProc versao="{}" xmlns="{}")", EscapeXml(procNFe.Versao), kNFeNamespace));
+  Gerador.wTexto(invoice);
+  Gerador.wTexto(procNFe.XML_prot);
+  Gerador.wGrupo("/nfeProc");
+  return true;
+}
+
+}  // namespace zelt
