@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "common/http_header.h"
+#include "common/strings.h"
 #include "platform/http.h"
 
 namespace zelt {
@@ -14,7 +14,9 @@ struct Url {
 
   bool Secure() const { return SameText(scheme, "https"); }
   int PortNumber() const;
-  platform::HttpAddress Address() const { return {Secure(), host, PortNumber(), uri}; }
+  std::string HostHeader() const;  // with the port, unless it is the scheme's own
+  // Throws platform::HttpFailure when the text held CR, LF or NUL.
+  platform::HttpAddress Address() const;
 
   std::string scheme;
   std::string user;
@@ -29,6 +31,9 @@ Bytes DecodeUrl(std::string_view text);
 
 // The value of the first header of that name, in any case.
 std::string FindHeader(const Strings& headers, std::string_view name);
+
+// The lines, without the value of any Authorization header.
+std::string HeadersForLog(const Strings& headers);
 
 struct Redirect {
   std::string location;  // as the server gave it

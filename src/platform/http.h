@@ -98,6 +98,7 @@ inline constexpr int kConnectionAborted = 12030;
 inline constexpr int kConnectionReset = 12031;
 inline constexpr int kUnknownRoot = 12045;
 inline constexpr int kInvalidResponse = 12152;
+inline constexpr int kInvalidHeader = 12153;
 inline constexpr int kSecureChannel = 12157;
 inline constexpr int kBadServerCertificate = 12175;
 inline constexpr int kNoPrivateKey = 12185;
@@ -114,6 +115,9 @@ struct HttpFailure : Failure {
 
 // Any status is an answer; everything else throws HttpFailure. That includes CR, LF or NUL in the request's texts.
 HttpResponse Exchange(HttpEngine engine, const HttpRequest& request, Cancellation& cancellation);
+
+// A line break would let a text add headers, or a second request, of its own. Throws HttpFailure.
+void RequireOneLine(std::string_view text, HttpStep step);
 
 // The system's text for an error code; empty when it has none.
 std::string HttpErrorText(std::int64_t code);

@@ -57,6 +57,7 @@ class TDFeSSLHttpClass {
  protected:
   // Carries the request out, leaving the answer in DataResp and HeaderResp and its outcome in the members below.
   virtual void Transmit() {}
+  std::string ErrorReport() const;
 
   HttpSettingsSource settings_;
   platform::Cancellation cancellation_;
