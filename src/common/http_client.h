@@ -105,9 +105,9 @@ class TZeltHTTP {
   };
 
   void CompleteRequest(std::string_view url);
-  Bytes LoadMaterial(const Material& material, std::string_view name) const;
+  Bytes LoadMaterial(const Material& material, std::string_view name, std::string_view file_name) const;
   std::shared_ptr<const platform::Certificate> ApplyTlsMaterial(platform::HttpRequest& request) const;
-  platform::HttpResponse SendFollowingRedirects(std::string_view method, const THTTPSend& send);
+  platform::HttpResponse SendFollowingRedirects(std::string_view method, THTTPSend send);
 
   std::string url_;
   Bytes response_;

@@ -53,9 +53,9 @@ class TZeltIBGE : public TZeltHTTP {
  private:
   std::string LerRespostaTexto() const;
   std::string ConsultarURL(const std::string& path);
-  std::string Fetch(const std::string& path);
+  TZeltIBGECidades FetchCities(const std::string& path);
   void FetchCityStatistics(std::string_view codes);
-  std::vector<int> CitiesOf(int state_code);
+  std::vector<const TZeltIBGECidade*> CitiesOf(int state_code);
   Strings ReadCacheLines();
   int EndSearch();
 

@@ -27,7 +27,7 @@ struct Reply {
 
   Bytes body;
   int status = 200;
-  Strings headers;  // Content-Length is added
+  Strings headers;  // Content-Length is added unless it is there
   Action action = Action::Answer;
 };
 

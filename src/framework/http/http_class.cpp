@@ -58,14 +58,10 @@ std::string TDFeSSLHttpClass::ErrorReport() const {
 std::unique_ptr<TDFeSSLHttpClass> CreateHttpBackEnd(TSSLHttpLib kind, HttpSettingsSource settings) {
   switch (kind) {
     case TSSLHttpLib::httpWinINet:
-    case TSSLHttpLib::httpWinHttp:
-      return std::make_unique<TDFeHttpWinHttp>(kind, std::move(settings));
-    case TSSLHttpLib::httpOpenSSL:
-      return std::make_unique<TDFeHttpOpenSSL>(std::move(settings));
-    case TSSLHttpLib::httpIndy:
-      return std::make_unique<TDFeHttpIndy>(std::move(settings));
-    default:
-      return std::make_unique<TDFeSSLHttpClass>(std::move(settings));
+    case TSSLHttpLib::httpWinHttp: return std::make_unique<TDFeHttpWinHttp>(kind, std::move(settings));
+    case TSSLHttpLib::httpOpenSSL: return std::make_unique<TDFeHttpOpenSSL>(std::move(settings));
+    case TSSLHttpLib::httpIndy: return std::make_unique<TDFeHttpIndy>(std::move(settings));
+    default: return std::make_unique<TDFeSSLHttpClass>(std::move(settings));
   }
 }
 

@@ -57,8 +57,7 @@ class TZeltWinReqResp::Trace : public platform::HttpObserver {
     const char* secure = request_.address.secure ? "True" : "False";
     const bool new_session = owner_.redirections_ == 0;
     switch (step) {
-      case HttpStep::OpenSession:
-        break;
+      case HttpStep::OpenSession: break;
       case HttpStep::SetTimeOut:
         if (new_session) Log("  SetConnectionTimeOut {}", request_.timeout_ms);
         break;
@@ -69,22 +68,13 @@ class TZeltWinReqResp::Trace : public platform::HttpObserver {
         return Log("OpenConnection, Port: {}, Host: {}", request_.address.port, request_.address.host);
       case HttpStep::OpenRequest:
         return Log("OpenRequest, Method: {}, URI: {}, UseSSL: {}", request_.method, request_.address.target, secure);
-      case HttpStep::SetCertificate:
-        return Log("  SetConnectionCertificate, UseSSL: {}", secure);
-      case HttpStep::SetSecurityFlags:
-        return Log("  SetConnectionSecurityFlags, UseSSL: {}", secure);
-      case HttpStep::SetProxyUser:
-        return Log("  SetProxyUser, User: {}", request_.proxy.user);
-      case HttpStep::SetHeaders:
-        Log("Send");
-        return Log("  SetHeaderReq:\r\n{}", HeadersForLog(request_.headers));
-      case HttpStep::Send:
-        return Log("  SendData: {} bytes\r\n{}", request_.body.size(), request_.body);
-      case HttpStep::Receive:
-        Log("Receive");
-        return Log("  ReceiveResponse");
-      case HttpStep::Read:
-        return Log("  ReadData, BufferSize: {}", platform::kHttpReadSize);
+      case HttpStep::SetCertificate: return Log("  SetConnectionCertificate, UseSSL: {}", secure);
+      case HttpStep::SetSecurityFlags: return Log("  SetConnectionSecurityFlags, UseSSL: {}", secure);
+      case HttpStep::SetProxyUser: return Log("  SetProxyUser, User: {}", request_.proxy.user);
+      case HttpStep::SetHeaders: Log("Send"); return Log("  SetHeaderReq:\r\n{}", HeadersForLog(request_.headers));
+      case HttpStep::Send: return Log("  SendData: {} bytes\r\n{}", request_.body.size(), request_.body);
+      case HttpStep::Receive: Log("Receive"); return Log("  ReceiveResponse");
+      case HttpStep::Read: return Log("  ReadData, BufferSize: {}", platform::kHttpReadSize);
     }
   }
 
@@ -160,7 +150,8 @@ Strings TZeltWinReqResp::HeaderLines(const Url& url) const {
   THttpHeader header = HeaderReq;
   std::erase_if(header.Lines, [](const std::string& line) { return SameText(Slice(line, 0, 5), "Host:"); });
   header.Lines.insert(header.Lines.begin(), "Host: " + url.HostHeader());
-  if (!MimeType.empty()) header.AddHeader("Content-Type", Charsets.empty() ? MimeType : MimeType + "; charset=" + Charsets);
+  if (!MimeType.empty())
+    header.AddHeader("Content-Type", Charsets.empty() ? MimeType : MimeType + "; charset=" + Charsets);
   if (!Charsets.empty()) header.AddHeader("Accept-Charset", Charsets);
   if (!SOAPAction.empty()) header.AddHeader("SOAPAction", '"' + ReplaceAll(SOAPAction, "\"", "\"\"") + '"');
   return std::move(header.Lines);

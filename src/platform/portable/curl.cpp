@@ -55,16 +55,11 @@ CurlTransfer::CurlTransfer() : handle_(NewHandle()) {
 
 bool CurlTransfer::SetProtocol(TSSLType protocol) {
   switch (protocol) {
-    case TSSLType::LT_TLSv1:
-      return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_0));
-    case TSSLType::LT_TLSv1_1:
-      return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_1));
-    case TSSLType::LT_TLSv1_2:
-      return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_2));
-    case TSSLType::LT_TLSv1_3:
-      return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_3));
-    default:
-      return TlsLibrarySupports(protocol);
+    case TSSLType::LT_TLSv1: return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_0));
+    case TSSLType::LT_TLSv1_1: return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_1));
+    case TSSLType::LT_TLSv1_2: return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_2));
+    case TSSLType::LT_TLSv1_3: return Set(CURLOPT_SSLVERSION, Only(CURL_SSLVERSION_TLSv1_3));
+    default: return TlsLibrarySupports(protocol);
   }
 }
 

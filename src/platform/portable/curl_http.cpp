@@ -4,9 +4,9 @@
 #include <chrono>
 #include <exception>
 
+#include "platform/certificate.h"
 #include "platform/http_engines.h"
 #include "platform/portable/curl.h"
-#include "platform/portable/tls_identity.h"
 
 namespace zelt::platform {
 namespace {
@@ -80,17 +80,24 @@ class CurlExchange {
     }
   }
 
+  void SetBlob(CURLoption option, CURLoption type_option, BytesView data) {
+    if (data.empty()) return;
+    curl_blob blob = {const_cast<char*>(data.data()), data.size(), CURL_BLOB_COPY};
+    transfer_.Set(option, &blob);
+    transfer_.Set(type_option, data.find("-----BEGIN") == data.npos ? "DER" : "PEM");
+  }
+
   void SetIdentity() {
+    PemIdentity identity = {request_.loose_certificate, request_.loose_key};
     try {
-      identity_ = TlsIdentity::Of(request_);
+      if (request_.certificate) identity = request_.certificate->ExportPem();
     } catch (const Failure& failure) {
-      progress_.Fail(http_error::kPrivateKeyDenied, failure.text);
+      progress_.Fail(http_error::kPrivateKeyDenied, failure.what());
     }
-    if (!identity_) return;
-    transfer_.Set(CURLOPT_SSL_CTX_DATA, identity_.get());
-    transfer_.Set(CURLOPT_SSL_CTX_FUNCTION, static_cast<curl_ssl_ctx_callback>([](CURL*, void* context, void* identity) {
-                    return static_cast<const TlsIdentity*>(identity)->PresentOn(context) ? CURLE_OK : CURLE_SSL_CERTPROBLEM;
-                  }));
+    SetBlob(CURLOPT_SSLCERT_BLOB, CURLOPT_SSLCERTTYPE, identity.certificates);
+    SetBlob(CURLOPT_SSLKEY_BLOB, CURLOPT_SSLKEYTYPE, identity.key);
+    // Even an empty one, or OpenSSL would ask for it on the terminal.
+    transfer_.Set(CURLOPT_KEYPASSWD, request_.loose_key_password.c_str());
   }
 
   void SetHeaders() {
@@ -161,7 +168,8 @@ class CurlExchange {
     transfer_.Set(CURLOPT_HEADERFUNCTION, OnHeader);
     transfer_.Set(CURLOPT_WRITEFUNCTION, OnBody);
     transfer_.Set(CURLOPT_DEBUGFUNCTION, OnTraffic);
-    for (const CURLoption option : {CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_DEBUGDATA}) transfer_.Set(option, this);
+    for (const CURLoption option : {CURLOPT_HEADERDATA, CURLOPT_WRITEDATA, CURLOPT_DEBUGDATA})
+      transfer_.Set(option, this);
     transfer_.Set(CURLOPT_VERBOSE, 1L);
 
     const Handle<CURLM, curl_multi_cleanup> loop(curl_multi_init());
@@ -198,7 +206,6 @@ class CurlExchange {
   bool sent_ = false;
   std::string header_text_;
   std::exception_ptr escaped_;
-  std::unique_ptr<TlsIdentity> identity_;
   Handle<curl_slist, curl_slist_free_all> headers_;
   CurlTransfer transfer_;  // last, since it points at the others
 };

@@ -1,7 +1,9 @@
 #include "platform/win32/http.h"
 
+// After windows.h.
+#include <wincrypt.h>
+
 #include "platform/portable/curl.h"
-#include "platform/win32/certificate_context.h"
 
 namespace zelt::platform {
 
@@ -31,12 +33,17 @@ std::string HttpErrorText(std::int64_t code) {
 void WindowsExchange::SetCertificate(SetOption set, void* handle, DWORD option) {
   progress_.Begin(HttpStep::SetCertificate);
   if (!request_.address.secure || !request_.certificate) return;
-  try {
-    context_ = ContextOf(*request_.certificate);
-  } catch (const Failure& failure) {
-    progress_.Fail(http_error::kPrivateKeyDenied, failure.text);
+  const void* context = request_.certificate->NativeContext();
+  if (!context) {
+    // A certificate that OpenSSL holds is lent to Windows for this exchange. The PFX never leaves memory.
+    try {
+      lent_ = SystemCertificates().ImportPfx(request_.certificate->ExportPfx({}), {});
+    } catch (const Failure& failure) {
+      progress_.Fail(http_error::kPrivateKeyDenied, failure.what());
+    }
+    context = lent_->NativeContext();
   }
-  Check(set(handle, option, const_cast<void*>(context_.get()), sizeof(CERT_CONTEXT)));
+  Check(set(handle, option, const_cast<void*>(context), sizeof(CERT_CONTEXT)));
 }
 
 void WindowsExchange::SetProxyUser(SetOption set, void* handle, DWORD user_option, DWORD password_option) {

@@ -1,6 +1,7 @@
 // The two Windows engines, in files of their own because winhttp.h and wininet.h exclude each other.
 #pragma once
 
+#include "platform/certificate.h"
 #include "platform/http_engines.h"
 #include "platform/win32/wide.h"
 
@@ -41,6 +42,9 @@ class WindowsExchange {
   const HttpRequest& request_;
   Cancellation& cancellation_;
   HttpProgress progress_;
+
+ private:
+  CertificatePtr lent_;
 };
 
 }  // namespace zelt::platform

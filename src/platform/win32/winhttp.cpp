@@ -52,8 +52,7 @@ void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, void* informa
   switch (status) {
     case WINHTTP_CALLBACK_STATUS_SENDREQUEST_COMPLETE:
     case WINHTTP_CALLBACK_STATUS_HEADERS_AVAILABLE:
-    case WINHTTP_CALLBACK_STATUS_READ_COMPLETE:
-      return call->Update([&] { call->outcome = {.count = length}; });
+    case WINHTTP_CALLBACK_STATUS_READ_COMPLETE: return call->Update([&] { call->outcome = {.count = length}; });
     case WINHTTP_CALLBACK_STATUS_REQUEST_ERROR:
       return call->Update([&] { call->outcome = {.error = static_cast<WINHTTP_ASYNC_RESULT*>(information)->dwError}; });
     case WINHTTP_CALLBACK_STATUS_HANDLE_CLOSING: {
@@ -98,16 +97,17 @@ class WinHttpExchange : WindowsExchange {
     const bool named = !request_.proxy.host.empty();
     const std::wstring agent = Widen(request_.user_agent);
     const std::wstring proxy = Widen(request_.proxy.HostAndPort());
-    session_.reset(Check(WinHttpOpen(agent.c_str(),
-                                     named ? WINHTTP_ACCESS_TYPE_NAMED_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
-                                     named ? proxy.c_str() : nullptr, named ? L"localhost" : nullptr, WINHTTP_FLAG_ASYNC)));
+    session_.reset(
+        Check(WinHttpOpen(agent.c_str(), named ? WINHTTP_ACCESS_TYPE_NAMED_PROXY : WINHTTP_ACCESS_TYPE_DEFAULT_PROXY,
+                          named ? proxy.c_str() : nullptr, named ? L"localhost" : nullptr, WINHTTP_FLAG_ASYNC)));
     progress_.Begin(HttpStep::SetTimeOut);
     if (const int limit = request_.timeout_ms; limit > 0) {
       Check(WinHttpSetTimeouts(session_.get(), limit, limit, limit, limit));
       SetNumber(session_.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, limit);
     }
     progress_.Begin(HttpStep::SetProtocol);
-    if (request_.address.secure) SetNumber(session_.get(), WINHTTP_OPTION_SECURE_PROTOCOLS, ProtocolMask(request_.protocol));
+    if (request_.address.secure)
+      SetNumber(session_.get(), WINHTTP_OPTION_SECURE_PROTOCOLS, ProtocolMask(request_.protocol));
   }
 
   void OpenRequest() {
@@ -143,7 +143,8 @@ class WinHttpExchange : WindowsExchange {
     Check(started);
     std::unique_lock lock(call_->mutex);
     call_->changed.wait(lock, [&] { return call_->outcome || call_->cancelled; });
-    const Call::Outcome outcome = std::exchange(call_->outcome, std::nullopt).value_or(Call::Outcome{http_error::kCancelled});
+    const Call::Outcome outcome =
+        std::exchange(call_->outcome, std::nullopt).value_or(Call::Outcome{http_error::kCancelled});
     lock.unlock();
     if (outcome.error != 0) Fail(outcome.error);
     return outcome.count;
@@ -157,7 +158,8 @@ class WinHttpExchange : WindowsExchange {
     const auto header_size = static_cast<DWORD>(call_->headers.size());
     const auto size = static_cast<DWORD>(call_->body.size());
     Await(WinHttpSendRequest(handle_.get(), header_size ? call_->headers.c_str() : nullptr, header_size,
-                             size ? call_->body.data() : nullptr, size, size, reinterpret_cast<DWORD_PTR>(call_.get())));
+                             size ? call_->body.data() : nullptr, size, size,
+                             reinterpret_cast<DWORD_PTR>(call_.get())));
     progress_.Sent(size);
   }
 
@@ -169,8 +171,9 @@ class WinHttpExchange : WindowsExchange {
     };
     DWORD status = 0, status_size = sizeof status;
     query(WINHTTP_QUERY_STATUS_CODE | WINHTTP_QUERY_FLAG_NUMBER, &status, &status_size);
-    progress_.TakeHeaders(static_cast<int>(status),
-                          QueryText([&](void* text, DWORD* size) { return query(WINHTTP_QUERY_RAW_HEADERS_CRLF, text, size); }));
+    progress_.TakeHeaders(static_cast<int>(status), QueryText([&](void* text, DWORD* size) {
+                            return query(WINHTTP_QUERY_RAW_HEADERS_CRLF, text, size);
+                          }));
     for (DWORD count = 1; count > 0;) {
       progress_.Begin(HttpStep::Read);
       count = Await(WinHttpReadData(handle_.get(), call_->buffer, sizeof call_->buffer, nullptr));

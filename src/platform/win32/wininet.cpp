@@ -37,7 +37,8 @@ class WinInetExchange : WindowsExchange {
   void SetTimeOuts(HINTERNET handle) {
     DWORD limit = request_.timeout_ms;
     if (request_.timeout_ms <= 0) return;
-    for (const DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    for (const DWORD option :
+         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
       Check(InternetSetOptionW(handle, option, &limit, sizeof limit));
     }
   }
@@ -86,11 +87,14 @@ class WinInetExchange : WindowsExchange {
 
   void Receive() {
     progress_.Begin(HttpStep::Receive);
-    const auto query = [&](DWORD what, void* value, DWORD* size) { return HttpQueryInfoW(handle_, what, value, size, nullptr); };
+    const auto query = [&](DWORD what, void* value, DWORD* size) {
+      return HttpQueryInfoW(handle_, what, value, size, nullptr);
+    };
     DWORD status = 0, status_size = sizeof status;
     query(HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &status_size);
-    progress_.TakeHeaders(static_cast<int>(status),
-                          QueryText([&](void* text, DWORD* size) { return query(HTTP_QUERY_RAW_HEADERS_CRLF, text, size); }));
+    progress_.TakeHeaders(static_cast<int>(status), QueryText([&](void* text, DWORD* size) {
+                            return query(HTTP_QUERY_RAW_HEADERS_CRLF, text, size);
+                          }));
     Bytes buffer(kHttpReadSize, '\0');
     for (DWORD count = 1; count > 0;) {
       progress_.Begin(HttpStep::Read);
