@@ -1,9 +1,9 @@
 // Issuer, recipient, the places of pick-up and delivery, and who else may download the document.
 #include "common/code_checks.h"
-#include "common/validator.h"
 #include "common/municipalities.h"
 #include "common/states.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "document/writer/groups.h"
 
 namespace zelt::writer {
@@ -55,7 +55,8 @@ constexpr PlaceLayout kEntrega{"entrega", "G02", "G02a", "G02b", "G14", "G15",
 
 // `country` decides whether the address is abroad. Gives the state that was written.
 template <class AnyAddress>
-std::string WriteAddress(const Context& context, XmlGroup g, const AddressLayout& id, const AnyAddress& address, int country) {
+std::string WriteAddress(const Context& context, XmlGroup g, const AddressLayout& id, const AnyAddress& address,
+                         int country) {
   const Municipality held{address.cMun, address.xMun, address.UF};
   const Municipality town = AjustarMunicipioUF(context.options, country, held);
   const Municipality& checked = id.checked_as_held ? held : town;
@@ -66,11 +67,13 @@ std::string WriteAddress(const Context& context, XmlGroup g, const AddressLayout
   g.Field(id.nro, "nro", tcStr, 1, 60, 1, number, "Número do Logradouro");
   g.Field(id.xCpl, "xCpl", tcStr, 1, 60, 0, address.xCpl, "Complemento");
   g.Field(id.xBairro, "xBairro", tcStr, id.issuer ? 2 : 1, 60, 1, address.xBairro, "Bairro");
-  g.Field(id.cMun, "cMun", tcInt, 1, 7, 1, town.cMun, "Código IBGE do município").Check(CodigoMunicipioCorreto(checked.cMun));
+  g.Field(id.cMun, "cMun", tcInt, 1, 7, 1, town.cMun, "Código IBGE do município")
+      .Check(CodigoMunicipioCorreto(checked.cMun));
   g.Field(id.xMun, "xMun", tcStr, 2, 60, 1, town.xMun, "Nome do município");
   g.Field(id.UF, "UF", tcStr, 2, 2, 1, town.UF, "Sigla da UF").Check(UFCorreta(checked.UF));
   g.Field(id.CEP, "CEP", tcInt, 8, 8, id.issuer, address.CEP, "CEP");
-  g.Field(id.cPais, "cPais", tcInt, 2, 4, 0, cPais, "Código do País").Check(cPais >= 0 && ConferirCodigoPais(cPais) != -1);
+  g.Field(id.cPais, "cPais", tcInt, 2, 4, 0, cPais, "Código do País")
+      .Check(cPais >= 0 && ConferirCodigoPais(cPais) != -1);
   g.Field(id.xPais, "xPais", tcStr, id.issuer ? 1 : 2, 60, 0, address.xPais, "Nome do País");
   g.Field(id.fone, "fone", tcStr, 6, 14, 0, FiltrarDigitos(address.fone), "Telefone");
   return town.UF;
@@ -118,15 +121,18 @@ void WriteDestRegistrations(const Context& context, XmlGroup g, std::string_view
   TDest& dest = context.nfe.Dest;
   const bool validate = context.options.ValidarInscricoes;
   if (context.version >= 310) {
-    g.Field("E16a", "indIEDest", tcStr, 1, 1, 1, IndIEDestParaCodigo(dest.indIEDest), "Indicador da IE do Destinatário");
+    g.Field("E16a", "indIEDest", tcStr, 1, 1, 1, IndIEDestParaCodigo(dest.indIEDest),
+            "Indicador da IE do Destinatário");
   } else {
     dest.indIEDest = TindIEDest::inContribuinte;
   }
   if (dest.indIEDest != TindIEDest::inIsento && (!dest.IE.empty() || context.version < 300)) {
     const bool only_blanks = context.nfe.Ide.modelo == 65 && !dest.IE.empty() && IsBlank(dest.IE);
-    g.Field("E17", "IE", tcStr, 0, 14, only_blanks ? -1 : 1, RegistrationText(dest.IE), kRegistration).Check(!validate || IsOneOf(dest.IE, "", "ISENTO") || IECorreta(dest.IE, uf));
+    g.Field("E17", "IE", tcStr, 0, 14, only_blanks ? -1 : 1, RegistrationText(dest.IE), kRegistration)
+        .Check(!validate || IsOneOf(dest.IE, "", "ISENTO") || IECorreta(dest.IE, uf));
   }
-  g.Field("E18", "ISUF", tcStr, 8, 9, 0, dest.ISUF, "Inscrição na SUFRAMA").Check(!validate || dest.ISUF.empty() || InscricaoSuframaCorreta(dest.ISUF));
+  g.Field("E18", "ISUF", tcStr, 8, 9, 0, dest.ISUF, "Inscrição na SUFRAMA")
+      .Check(!validate || dest.ISUF.empty() || InscricaoSuframaCorreta(dest.ISUF));
   g.Field("E18a", "IM", tcStr, 1, 15, 0, dest.IM, "Inscrição Municipal");
 }
 

@@ -91,11 +91,17 @@ TEST_F(NFeXmlWriter, WritesTheSignatureWhenTheOptionSays) {
 
 TEST_F(NFeXmlWriter, WrapsAnAuthorizedInvoiceWithoutChangingIt) {
   const std::string bare = Trim(Write());
-  nfe.procNFe = {.verAplic = "SP_1", .chNFe = "35", .dhRecbto = DateTime(2026, 3, 10, 14, 31), .nProt = "135", .cStat = 100, .xMotivo = "Autorizado  & válido"};
-  EXPECT_EQ(Write(), R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">)" + bare +
-                         R"(<protNFe versao="4.00"><infProt><tpAmb>1</tpAmb><verAplic>SP_1</verAplic><chNFe>35</chNFe>)"
-                         "<dhRecbto>2026-03-10T14:31:00-03:00</dhRecbto><nProt>135</nProt><digVal></digVal>"
-                         "<cStat>100</cStat><xMotivo>Autorizado  &amp; válido</xMotivo></infProt></protNFe></nfeProc>\n");
+  nfe.procNFe = {.verAplic = "SP_1",
+                 .chNFe = "35",
+                 .dhRecbto = DateTime(2026, 3, 10, 14, 31),
+                 .nProt = "135",
+                 .cStat = 100,
+                 .xMotivo = "Autorizado  & válido"};
+  EXPECT_EQ(Write(),
+            R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe" versao="4.00">)" + bare +
+                R"(<protNFe versao="4.00"><infProt><tpAmb>1</tpAmb><verAplic>SP_1</verAplic><chNFe>35</chNFe>)"
+                "<dhRecbto>2026-03-10T14:31:00-03:00</dhRecbto><nProt>135</nProt><digVal></digVal>"
+                "<cStat>100</cStat><xMotivo>Autorizado  &amp; válido</xMotivo></infProt></protNFe></nfeProc>\n");
   nfe.infNFe.Versao = 3.00;
   EXPECT_EQ(ExtrairTagXml(Write(), "dhRecbto"), "2026-03-10T14:31:00");
 }

@@ -206,6 +206,8 @@ TNFe WithProductDetails(int version) {
 TNFe Products() {
   TNFe nfe = WithProductDetails(400);
   TProd& prod = nfe.Det[0].Prod;
+  prod.DI.New(prod.DI[0]).CNPJ = kConsumerCpf;
+  prod.tpCredPresIBSZFM = TTpCredPresIBSZFM::tcpBensCapital;
   prod.cBarra = "INTERNO-1";
   prod.cBarraTrib = "INTERNO-2";
   prod.CEST = "1709900";
@@ -232,6 +234,7 @@ TNFe Wholesale() {
   TNFe nfe = PlainNFe(2);
   AddLastingGroups(nfe);
   nfe.Ide.dPrevEntrega = DateTime(2026, 3, 20);
+  nfe.Ide.NFref.New(nfe.Ide.NFref[2]).RefNFP.CNPJCPF = kBuyerCnpj;
   nfe.Ide.cMunFGIBS = kSantos;
   nfe.Ide.NFref.New().refNFeSig = kOtherInvoiceKey;
   nfe.Ide.indPres = TqrmPresencaComprador::pcInternet;
@@ -283,6 +286,7 @@ TNFe IssuedByTaxOffice() {
                 .repEmi = "Posto da Sé",
                 .dPag = DateTime(2026, 3, 10)};
   nfe.Transp.vagao = "Vagão 12";
+  nfe.Transp.Transporta.CNPJCPF = kConsumerCpf;
   nfe.agropecuario.guiaTransito = {.UFGuia = "SP", .tpGuia = TtpGuia::tpgGTA, .serieGuia = "A1", .nGuia = "987654"};
   return nfe;
 }
@@ -302,6 +306,22 @@ TNFe Totals() {
                         3,   4,  5,           6, 7, TRegTribISSQN::RTISSEstimativa};
   nfe.Det[0].vItem = 12;
   nfe.Total.vNFTot = 12.5;
+  return nfe;
+}
+
+TNFe CreditNote() {
+  TNFe nfe = PlainNFe();
+  nfe.Ide.finNFe = TqrmFinalidadeNFe::fnCredito;
+  nfe.Ide.tpNFCredito = TtpNFCredito::tcMultaJuros;
+  nfe.Det[0].Imposto = {};
+  return nfe;
+}
+
+TNFe DebitNote() {
+  TNFe nfe = PlainNFe();
+  nfe.Ide.finNFe = TqrmFinalidadeNFe::fnDebito;
+  nfe.Ide.tpNFDebito = TtpNFDebito::tdAnulacao;
+  nfe.Det[0].Imposto = {};
   return nfe;
 }
 
@@ -356,6 +376,8 @@ std::vector<NamedInvoice> AllGroupsInvoices() {
       {"Export", Export()},
       {"IssuedByTaxOffice", IssuedByTaxOffice()},
       {"Totals", Totals()},
+      {"CreditNote", CreditNote()},
+      {"DebitNote", DebitNote()},
       {"ConsumerSale", ConsumerSale()},
       {"Layout310", OlderLayout(310)},
       {"Layout200", OlderLayout(200)},
