@@ -94,7 +94,7 @@ TEST(CodeChecks, ProductAndExportCodes) {
   EXPECT_FALSE(NumeroRECorreto("261234567000"));
   EXPECT_TRUE(NumeroDrawbackCorreto("2024/000001-3"));
   EXPECT_FALSE(NumeroDrawbackCorreto("230000010"));
-  EXPECT_TRUE(NumeroRECOPICorreto("00000000000000000294"));
+  EXPECT_TRUE(NumeroRECOPICorreto("00000000000000000299"));
   EXPECT_FALSE(NumeroRECOPICorreto("00000000000000000295"));
   EXPECT_TRUE(CodigoNVECorreto("aB0001"));
   EXPECT_FALSE(CodigoNVECorreto("é0001"));

@@ -40,7 +40,7 @@ void MapTransport(JsonMapper& json, TTransp& transp) {
                {"vICMSRet", tax.vICMSRet},
                {"CFOP", tax.CFOP},
                {"cMunFG", tax.cMunFG}});
-  json.Object("veicTransp", !IsBlank(transp.veicTransp.placa), transp.veicTransp, MapVehicle);
+  json.Object("veicTransp", kIfAnySet, transp.veicTransp, MapVehicle);
   json.List("reboque", transp.Reboque, MapVehicle);
   json.Fields({{"vagao", transp.vagao}, {"balsa", transp.balsa}});
   json.List("vol", transp.Vol, MapVolume);
@@ -139,14 +139,13 @@ void MapClosingObjects(JsonMapper& json, TNFe& nfe) {
   json.Object("cobr", kIfAnySet, nfe.Cobr, MapBilling);
   json.Object("pag", kIfAnySet, nfe.pag, MapPayments);
   TinfIntermed& broker = nfe.infIntermed;
-  json.Object("infIntermed", !IsBlank(broker.CNPJ), {{"CNPJ", broker.CNPJ}, {"idCadIntTran", broker.idCadIntTran}});
+  json.Object("infIntermed", kIfAnySet, {{"CNPJ", broker.CNPJ}, {"idCadIntTran", broker.idCadIntTran}});
   json.Object("infAdic", kIfAnySet, nfe.InfAdic, MapAdditionalInformation);
   TExporta& exporta = nfe.exporta;
-  json.Object("exporta", !IsBlank(exporta.UFembarq),
-              {{"UFEmbarq", exporta.UFembarq}, {"xLocEmbarq", exporta.xLocEmbarq}});
+  json.Object("exporta", kIfAnySet, {{"UFEmbarq", exporta.UFembarq}, {"xLocEmbarq", exporta.xLocEmbarq}});
   json.Object("compra", kIfAnySet,
               {{"xNEmp", nfe.compra.xNEmp}, {"xPed", nfe.compra.xPed}, {"xCont", nfe.compra.xCont}});
-  json.Object("cana", !IsBlank(nfe.cana.safra), nfe.cana, MapSugarCane);
+  json.Object("cana", kIfAnySet, nfe.cana, MapSugarCane);
   json.Object("infRespTec", !IsBlank(nfe.infRespTec.CNPJ), nfe.infRespTec, MapSoftwareMaker);
   json.Object("agropecuario", kIfAnySet, nfe.agropecuario, MapAgriculture);
 }

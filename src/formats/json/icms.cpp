@@ -1,5 +1,6 @@
 // The ICMS of an item: written as the one group that its code calls for, read from any group with every member.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "formats/json/objects.h"
