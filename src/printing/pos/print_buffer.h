@@ -1,0 +1,41 @@
+// The lines that wait in the POS printer to be printed. An entry may itself hold line breaks.
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "common/strings.h"
+
+namespace zelt {
+
+class PrintBuffer {
+ public:
+  // `on_growth` runs after lines were added, and may take them.
+  explicit PrintBuffer(std::function<void()> on_growth) : on_growth_(std::move(on_growth)) {}
+
+  const Strings& Lines() const { return lines_; }
+  int Count() const { return static_cast<int>(lines_.size()); }
+
+  void Add(std::string line) {
+    lines_.push_back(std::move(line));
+    on_growth_();
+  }
+
+  void AddStrings(const Strings& lines) {
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
+    on_growth_();
+  }
+
+  void Clear() { lines_.clear(); }
+  // Drops what was added since there were `count` lines.
+  void Truncate(int count) {
+    if (count >= 0 && count < Count()) lines_.resize(count);
+  }
+  Strings Take() { return std::exchange(lines_, {}); }
+
+ private:
+  Strings lines_;
+  std::function<void()> on_growth_;
+};
+
+}  // namespace zelt
