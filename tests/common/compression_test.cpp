@@ -1,0 +1,39 @@
+#include "common/compression.h"
+
+#include <gtest/gtest.h>
+
+#include "common/encoding.h"
+
+namespace zelt {
+namespace {
+
+// "ação", packed by Python's zlib (level 9) and zipfile (with a second entry).
+const Bytes kZlib = HexParaBytes("78DA4B3CBCFCF0E27C000CB503A1");
+const Bytes kZip = DecodeBase64(
+    "UEsDBBQAAAAIAPmMml0Rda3HCAAAAAYAAAABAAAAYUs8vPzw4nwAUEsDBBQAAAAIAPmMml2DFtyMAwAAAAEAAAABAAAAYqsAAFBL"
+    "AQIUAxQAAAAIAPmMml0Rda3HCAAAAAYAAAABAAAAAAAAAAAAAACAAQAAAABhUEsBAhQDFAAAAAgA+YyaXYMW3IwDAAAAAQAAAAEA"
+    "AAAAAAAAAAAAAIABJwAAAGJQSwUGAAAAAAIAAgBeAAAASQAAAAAA");
+
+TEST(Compression, ReadsGzipZlibAndTheFirstEntryOfAZip) {
+  const Bytes gzip = ComprimirGzip("ação");
+  EXPECT_EQ(BytesParaHex(gzip.substr(0, 10)), "1F8B08000000000000FF");
+  for (const Bytes& packed : {gzip, kZlib, kZip}) EXPECT_EQ(DescomprimirDados(packed), "ação");
+}
+
+TEST(Compression, DamageIsAnError) {
+  for (const Bytes& packed : {ComprimirGzip("ação"), kZlib, kZip}) {
+    for (std::size_t size = 0; size < packed.size(); ++size) {
+      EXPECT_THROW(DescomprimirDados(packed.substr(0, size)), ECompressionError);
+    }
+  }
+  Bytes wrong_checksum = ComprimirGzip("ação");
+  wrong_checksum[wrong_checksum.size() - 8] ^= 1;
+  EXPECT_THROW(DescomprimirDados(wrong_checksum), ECompressionError);
+}
+
+TEST(Compression, OutputIsBounded) {
+  EXPECT_THROW(DescomprimirDados(ComprimirGzip(Bytes(kMaxDecompressedSize + 1, 'x'))), ECompressionError);
+}
+
+}  // namespace
+}  // namespace zelt
