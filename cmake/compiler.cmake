@@ -4,7 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(DURVO_OPTIMIZATION -O2 CACHE STRING "The compiler's optimization option")
+set(CMAKE_CXX_FLAGS_RELEASE ${DURVO_OPTIMIZATION})
 
 # Table rows leave their trailing members at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
@@ -21,10 +22,16 @@ if(DURVO_SANITIZERS)
   add_link_options(-fsanitize=${DURVO_SANITIZERS})
 endif()
 
+if(WIN32)
+  add_compile_options(-Wa,-mbig-obj)
+  add_link_options(-s)
+endif()
+
 # Paths are cached relative to the checkout, so that every clone shares one cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=10G
+      ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -1,3 +1,7 @@
+if(WIN32 AND NOT EXISTS ${DURVO_WINDOWS_LIBRARIES}/stamp)
+  message(FATAL_ERROR "The Windows libraries are not built yet. Run: scripts/windows-deps ${DURVO_ARCHITECTURE}")
+endif()
+
 find_package(Threads REQUIRED)
 find_package(LibXml2 REQUIRED)
 find_package(OpenSSL 3 REQUIRED)
@@ -5,12 +9,26 @@ find_package(ZLIB REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)
-find_package(nlohmann_json REQUIRED)
-find_library(HPDF_LIBRARY hpdf REQUIRED)
+find_library(HPDF_LIBRARY NAMES hpdf hpdfs REQUIRED)
 
-if(NOT WIN32)
+if(WIN32)
+  find_library(QRENCODE_LIBRARY qrencode REQUIRED)
+  # Its headers lie beside the others, without a package file.
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${DURVO_WINDOWS_LIBRARIES}/include)
+
+  # Static libraries do not carry what they need themselves.
+  target_compile_definitions(LibXml2::LibXml2 INTERFACE LIBXML_STATIC)
+  target_compile_definitions(CURL::libcurl INTERFACE CURL_STATICLIB)
+  target_link_libraries(OpenSSL::Crypto INTERFACE ws2_32 crypt32 bcrypt)
+  target_link_libraries(CURL::libcurl INTERFACE OpenSSL::SSL ZLIB::ZLIB)
+  list(APPEND HPDF_LIBRARY ZLIB::ZLIB)
+else()
+  find_package(nlohmann_json REQUIRED)
   find_package(ZXing REQUIRED)
   find_package(Cups REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(BlueZ REQUIRED IMPORTED_TARGET bluez dbus-1)
 endif()
 
 if(DURVO_TESTS)

@@ -16,6 +16,7 @@ namespace {
 // Wine cannot wait for a Unix process nor pipe to one, so everything goes through files. `timeout` ends a server that
 // a crashed test leaves behind.
 constexpr char kScript[] = R"(folder={}
+export LC_ALL=C.UTF-8
 exec <"$folder/in" >"$folder/out" 2>"$folder/err"
 (
   timeout -k 5 600 {} <"$folder/in" &
