@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/bytes.h"
+
+namespace zelt::platform {
+
+// Queues one document of the given MIME type. All of it is queued, or the job is withdrawn and Failure thrown.
+void SubmitCupsJob(const std::string& printer, const std::string& title, const char* format, BytesView bytes);
+
+}  // namespace zelt::platform
