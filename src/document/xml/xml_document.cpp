@@ -46,6 +46,9 @@ void TZeltXmlDocument::SetRoot(TZeltXmlNode root) {
 void TZeltXmlDocument::Clear() {
   FreeRoot(*document_);
   FreeLooseNodes(*document_);
+  // Starting anew only now lets the allocator merge the freed nodes. Reusing them one by one scatters a large tree
+  // over the heap, which doubles the cost of building it.
+  document_.reset(libxml::NewDocument());
 }
 
 TZeltXmlNode TZeltXmlDocument::LooseNodes() {
