@@ -1,9 +1,12 @@
 // When the groups outside the taxes are written, and what they alert about. Each case changes a plain NF-e.
 #include <gtest/gtest.h>
 
+#include "common/ibge.h"
+#include "common/municipalities.h"
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "document/writer/nfe_xml_writer.h"
+#include "support/http_server.h"
 #include "support/invoices/invoices.h"
 #include "support/tools.h"
 
@@ -92,6 +95,28 @@ TEST(Groups, FollowTheOptions) {
   EXPECT_EQ(writer.ListaDeAlertas, (Strings{"C17", "E17", "E18", "X07"}));
   EXPECT_TRUE(Contains(writer.Document.Xml(), "<nro>025</nro>"));
   EXPECT_EQ(ExtrairTagXml(writer.Document.Xml(), "fat"), "<nFat>1</nFat>");
+}
+
+TEST(Groups, LookUpWhatAnAddressLacks) {
+  const HttpServer server([](const ReceivedRequest& request) -> Reply {
+    const Strings json = {"Content-Type: application/json; charset=utf-8"};
+    if (request.target.ends_with("/estados/")) return {R"([{"id":35,"sigla":"SP"}])", 200, json};
+    return {R"([{"id":3552205,"nome":"Sorocaba","microrregiao":{"mesorregiao":{"UF":{"id":35,"sigla":"SP"}}}}])", 200,
+            json};
+  });
+  ObterIBGE().BaseURL = server.Url("");
+  const TempFolder cache;
+  TNFe nfe = PlainNFe();
+  nfe.Emit.EnderEmit.cMun = 0;
+  nfe.Emit.EnderEmit.xMun = "Sorocaba";
+  nfe.Dest.EnderDest.cMun = 3552205;
+  nfe.Dest.EnderDest.xMun = nfe.Dest.EnderDest.UF = "";
+
+  TNFeXmlWriter writer(nfe);
+  writer.Opcoes.NormatizarMunicipios = true;
+  writer.Opcoes.PathArquivoMunicipios = cache.Path();
+  writer.GerarXml();
+  EXPECT_EQ(ContarOcorrencias(writer.Document.Xml(), "<cMun>3552205</cMun><xMun>Sorocaba</xMun><UF>SP</UF>"), 2);
 }
 
 TEST(Groups, GiveABadValueItsAlertAndAWellFormedDocument) {
