@@ -1,5 +1,6 @@
 #include "common/access_key.h"
 #include "support/invoices/invoices.h"
+#include "support/invoices/tax_invoices.h"
 
 namespace zelt::test {
 namespace {
@@ -382,6 +383,7 @@ std::vector<NamedInvoice> AllGroupsInvoices() {
       {"Layout310", OlderLayout(310)},
       {"Layout200", OlderLayout(200)},
   };
+  for (NamedInvoice& invoice : TaxInvoices()) invoices.push_back(std::move(invoice));
   return invoices;
 }
 
