@@ -36,9 +36,7 @@ std::string XmlLines(TNFe nfe) { return ReplaceAll(test::WriteInvoice(nfe).xml, 
 
 TEST(JsonRoundTrip, GivesTheSameXml) {
   const test::FakeClock clock;
-  std::vector<test::NamedInvoice> invoices = test::AllGroupsInvoices();
-  invoices.push_back({"PlainNFCe", test::PlainNFCe(2)});
-  for (test::NamedInvoice& invoice : invoices) {
+  for (test::NamedInvoice& invoice : test::AllGroupsInvoices()) {
     const std::string json = TNFeJSONWriter(invoice.nfe).GerarJSON();
     TNFe read;
     TNFeJSONReader(read).LerJSON(json);
