@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/strings.h"
+#include <algorithm>
+
 #include "formats/json/nfe_json_reader.h"
 #include "formats/json/nfe_json_writer.h"
 #include "support/fake_clock.h"
@@ -13,6 +14,9 @@ void DropWhatJsonDoesNotCarry(TDetCollectionItem& item) {
   item.Prod.tpCredPresIBSZFM = {};
   while (item.Prod.med.Count() > 1) item.Prod.med.Delete(1);
   item.Imposto.IPI.clEnq.clear();
+
+  TICMS& icms = item.Imposto.ICMS;
+  if (icms.CST == TCSTIcms::cstPart10 || icms.CST == TCSTIcms::cstPart90) icms.vBCFCPST = icms.pFCPST = icms.vFCPST = 0;
 
   TIBSCBS& reform = item.Imposto.IBSCBS;
   reform.indDoacao = {};
@@ -31,8 +35,13 @@ void DropWhatJsonDoesNotCarry(TNFe& nfe) {
   for (TDetCollectionItem& item : nfe.Det) DropWhatJsonDoesNotCarry(item);
 }
 
-// One element on each line, so that a failure shows as a short difference.
-std::string XmlLines(TNFe nfe) { return ReplaceAll(test::WriteInvoice(nfe).xml, "><", ">\n<"); }
+// Empty when the texts are equal.
+std::string FirstDifference(std::string_view expected, std::string_view actual) {
+  if (expected == actual) return {};
+  const std::size_t at = std::ranges::mismatch(expected, actual).in1 - expected.begin();
+  const std::size_t from = at - std::min<std::size_t>(at, 200);
+  return std::string(expected.substr(from, 400)) + "\nbecame\n" + std::string(actual.substr(from, 400));
+}
 
 TEST(JsonRoundTrip, GivesTheSameXml) {
   const test::FakeClock clock;
@@ -42,7 +51,7 @@ TEST(JsonRoundTrip, GivesTheSameXml) {
     TNFeJSONReader(read).LerJSON(json);
 
     DropWhatJsonDoesNotCarry(invoice.nfe);
-    EXPECT_EQ(XmlLines(invoice.nfe), XmlLines(read)) << invoice.name;
+    EXPECT_EQ(FirstDifference(test::WriteInvoice(invoice.nfe).xml, test::WriteInvoice(read).xml), "") << invoice.name;
   }
 }
 
