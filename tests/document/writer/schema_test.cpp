@@ -1,6 +1,7 @@
 // The sample invoices, judged by xmllint and the authority's schemas.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "common/numbers.h"
@@ -43,18 +44,18 @@ TEST(Schema, AcceptsAnAuthorizedInvoice) {
   EXPECT_TRUE(MatchesSchema(WriteSigned(nfe).xml, "procNFe_v4.00.xsd"));
 }
 
+using NamedTypes = std::map<std::string, TZeltXmlNode>;
+
 // Collects "parent/child" for each element declared below a node of the schema.
-void CollectDeclared(TZeltXmlNode node, const std::string& parent, std::set<std::string>& paths) {
+void CollectDeclared(const NamedTypes& types, TZeltXmlNode node, const std::string& parent,
+                     std::set<std::string>& paths) {
   for (const TZeltXmlNode child : node.Childrens()) {
     const std::string name = child.Name() == "element" ? child.Attribute("name").Content() : "";
     // The groups of the simplified "easy invoice" are filled by the authority's own application.
     if (IsOneOf(name, "infProdNFF", "infProdEmb", "infSolicNFF")) continue;
-    if (IsOneOf(name, "imposto", "impostoDevol", "gCred", "obsItem", "DFeReferenciado", "gCompraGov", "gPagAntecipado",
-                "ISTot", "IBSCBSTot")) {
-      continue;  // taxes
-    }
     if (!name.empty() && !parent.empty()) paths.insert(parent + "/" + name);
-    CollectDeclared(child, name.empty() ? parent : name, paths);
+    const auto type = types.find(child.Attribute("type").Content());
+    CollectDeclared(types, type == types.end() ? child : type->second, name.empty() ? parent : name, paths);
   }
 }
 
@@ -65,22 +66,30 @@ void StrikeWritten(TZeltXmlNode node, std::set<std::string>& paths) {
   }
 }
 
-TEST(Schema, HasNoElementOutsideTheTaxesThatTheSamplesLeaveOut) {
+TEST(Schema, HasNoElementThatTheSamplesLeaveOut) {
   SKIP_WITHOUT_SCHEMAS();
-  TZeltXmlDocument document;
-  document.LoadFromFile(SchemasFolder() + "leiauteNFe_v4.00.xsd");
-  std::set<std::string> unused;
-  for (const TZeltXmlNode type : document.Root().FindAll("complexType")) {
-    if (type.Attribute("name").Content() == "TNFe") CollectDeclared(type, "", unused);
+  TZeltXmlDocument layout, basic_types, document;
+  layout.LoadFromFile(SchemasFolder() + "leiauteNFe_v4.00.xsd");
+  basic_types.LoadFromFile(SchemasFolder() + "DFeTiposBasicos_v1.00.xsd");
+  NamedTypes types;
+  for (const TZeltXmlNode schema : {layout.Root(), basic_types.Root()}) {
+    for (const TZeltXmlNode type : schema.FindAll("complexType")) types[type.Attribute("name").Content()] = type;
   }
-  ASSERT_GT(unused.size(), 300u);
+  std::set<std::string> unused;
+  CollectDeclared(types, types.at("TNFe"), "", unused);
+  ASSERT_GT(unused.size(), 700u);
 
   for (NamedInvoice& sample : AllGroupsInvoices()) {
     if (sample.nfe.infNFe.Versao < 4) continue;
     document.LoadFromXml(WriteInvoice(sample.nfe).xml);
     StrikeWritten(document.Root(), unused);
   }
-  EXPECT_EQ(Join({unused.begin(), unused.end()}, " "), "");
+  const std::set<std::string> expected = {
+      "ICMS53/adRemICMSDif", "ICMS53/qBCMonoDif",  // optional, and not in the model
+      "entrega/CNPJ",        "retirada/CPF",       // the samples take the other side of the choice
+      "infRespTec/hashCSRT", "infRespTec/idCSRT",  // from the writer's settings, not from the invoice
+  };
+  EXPECT_EQ(unused, expected);
 }
 
 }  // namespace

@@ -148,6 +148,7 @@ TNFe GovernmentPurchase() {
   TNFe nfe = WithPlainIbsCbs(PlainNFe(0));
   nfe.Ide.gCompraGov = {TtpEnteGov::tcgMunicipios, 12.5, TtpOperGov::togFornecimento};
   nfe.Det[0].Imposto.IBSCBS.gIBSCBS.gTribCompraGov = {1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
+  nfe.Det[0].Imposto.IBSCBS.gCredPresOper = {90, TcCredPres::cp04, {2.1, 0, 2.2}, {2.3, 2.4, 0}};
   return nfe;
 }
 
