@@ -5,31 +5,14 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "framework/mail/mail_message.h"
-#include "platform/ssl_type.h"
+#include "framework/mail/smtp_dialogue.h"
 
 namespace zelt {
 
 class TZeltMail;
 class TZeltMailThread;
-
-enum class TMailStatus {
-  pmsStartProcess,
-  pmsConfigHeaders,
-  pmsAddingMimeParts,
-  pmsLoginSMTP,
-  pmsStartSends,
-  pmsSendTo,
-  pmsSendCC,
-  pmsSendBCC,
-  pmsSendReplyTo,
-  pmsSendData,
-  pmsLogoutSMTP,
-  pmsDone,
-  pmsError,
-};
 
 using TZeltOnMailProcess = std::function<void(TZeltMail& AMail, TMailStatus aStatus)>;
 using TZeltOnMailException = std::function<void(TZeltMail& AMail, const std::exception& E, bool& ThrowIt)>;
@@ -60,7 +43,7 @@ struct MailSettings {
   int attempts_ = 3;
 };
 
-// Errors are std::runtime_error. When OnMailException clears ThrowIt, the operation just ends.
+// Errors are MailError. When OnMailException clears ThrowIt, the operation just ends.
 class TZeltMail : public MailSettings, public MailMessage {
  public:
   TZeltMail();
@@ -69,6 +52,7 @@ class TZeltMail : public MailSettings, public MailMessage {
   ~TZeltMail();  // waits for the threaded sends, without raising their events
 
   // Without a name, the text may hold several addresses, separated by ";", "," or "|".
+  // An address that holds a line break is refused when the message is built.
   void AddAddress(std::string_view aEmail, std::string_view aName = {}) { AddEntries(ToList, aEmail, aName); }
   void AddCC(std::string_view aEmail, std::string_view aName = {}) { AddEntries(CCList, aEmail, aName); }
   void AddReplyTo(std::string_view aEmail, std::string_view aName = {}) { AddEntries(ReplyTo, aEmail, aName); }
@@ -99,11 +83,11 @@ class TZeltMail : public MailSettings, public MailMessage {
  private:
   friend class TZeltMailThread;
 
-  void AddEntries(Strings& list, std::string_view email, std::string_view name);
-  void SendDirectly();
+  static void AddEntries(Strings& list, std::string_view email, std::string_view name);
+  SmtpJob Prepare();
   void Finish();
-  void Fail(const std::runtime_error& error, bool throw_it);
-  void Raise(const std::runtime_error& error, bool throw_it = true);
+  void Fail(const MailError& error, bool throw_it);
+  void Raise(const MailError& error, bool throw_it = true);
 
   Bytes arq_mime_;
   std::string last_smtp_error_;

@@ -1,12 +1,18 @@
 // What a mail is made of, and its MIME text.
 #pragma once
 
+#include <stdexcept>
+
 #include "common/date_time.h"
 #include "common/object_list.h"
 #include "common/strings.h"
 #include "platform/bytes.h"
 
 namespace zelt {
+
+struct MailError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
 
 enum class TMailAttachmentDisposition { adAttachment, adInline };
 enum class TMessPriority { MP_unknown, MP_low, MP_normal, MP_high };
@@ -51,11 +57,10 @@ struct MailMessage {
 
 // `"name" <address>`, or the address alone for a blank name.
 std::string MailEntry(std::string_view address, std::string_view name);
+// Throws MailError for an entry that could break out of its header or command.
 std::string MailAddressOf(std::string_view entry);
-// Throws std::runtime_error for an address that could break out of its header or command.
-void CheckMailEntry(std::string_view entry);
 
-// Seven-bit text with CR LF line ends. The blind copies do not appear in it.
+// Text with CR LF line ends. The blind copies do not appear in it.
 std::string EncodeMime(const MailMessage& message);
 
 }  // namespace zelt

@@ -17,7 +17,9 @@ namespace {
 using UpperHalf = std::array<char32_t, 128>;
 
 std::optional<UpperHalf> ReadUpperHalf(int code_page) {
-  const iconv_t converter = iconv_open("UTF-8", ("CP" + std::to_string(code_page)).c_str());
+  const bool iso = code_page > 28590 && code_page <= 28605;  // Windows' numbers for the ISO 8859 family
+  const std::string name = iso ? "ISO-8859-" + std::to_string(code_page - 28590) : "CP" + std::to_string(code_page);
+  const iconv_t converter = iconv_open("UTF-8", name.c_str());
   if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
   const ScopeExit close([&] { iconv_close(converter); });
 

@@ -1,20 +1,15 @@
-#ifdef _WIN32
 #include "platform/win32/wide.h"
 // After windows.h.
 #include <wincrypt.h>
-#endif
 
 #include <stdexcept>
 
-#include "platform/process.h"
 #include "support/certificates.h"
 #include "support/http_server.h"
-#include "support/temp_folder.h"
 
 namespace zelt::test {
 namespace {
 
-#ifdef _WIN32
 // The user's root store, which under Wine asks no question. Processes side by side each add and remove their own.
 class Trust {
  public:
@@ -38,18 +33,6 @@ class Trust {
   HCERTSTORE store_ = nullptr;
   PCCERT_CONTEXT root_ = nullptr;
 };
-#else
-class Trust {
- public:
-  Trust() {
-    platform::SetEnvironmentValue("SSL_CERT_FILE", folder_.Write("root.pem", RootCertificate().certificate_pem));
-    platform::SetEnvironmentValue("no_proxy", "localhost,127.0.0.1");
-  }
-
- private:
-  TempFolder folder_;
-};
-#endif
 
 }  // namespace
 
