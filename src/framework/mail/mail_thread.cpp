@@ -1,11 +1,6 @@
 #include "framework/mail/mail_thread.h"
 
 namespace zelt {
-namespace {
-
-constinit std::mutex one_send_at_a_time;
-
-}  // namespace
 
 TZeltMailThread::TZeltMailThread(const TZeltMail& source) : copy_(source) {
   copy_.UseThread = false;
@@ -17,6 +12,7 @@ TZeltMailThread::TZeltMailThread(const TZeltMail& source) : copy_(source) {
 }
 
 void TZeltMailThread::Execute(const SmtpJob& job) {
+  static std::mutex one_send_at_a_time;
   const std::lock_guard lock(one_send_at_a_time);
   try {
     DeliverMail(job, [this](TMailStatus status) { Post({status}); });
