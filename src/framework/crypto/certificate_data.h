@@ -46,4 +46,6 @@ using TListaCertificados = TZeltObjectList<TDadosCertificado>;
 std::string GetCNPJFromExtensions(const platform::CertificateData& data);
 std::string GetCPFFromExtensions(const platform::CertificateData& data);
 
+DateTime LocalTime(platform::Milliseconds utc);  // from a time since 1970
+
 }  // namespace zelt

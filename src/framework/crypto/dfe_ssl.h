@@ -117,9 +117,11 @@ class TDFeSSL : public SslSettings {
   TSSLTipoCertificado CertTipo() { return crypt_->GarantirDadosCertificado().Tipo; }
 
  private:
-  void SourceChanged();
+  void ChangeSource(std::string& source, std::string value, std::initializer_list<std::string*> excluded);
   HttpSettings CurrentHttpSettings();
   std::unique_ptr<TDFeSSLHttpClass> NewHttpBackEnd();
+  TDFeSSLHttpClass& ReadyHttp();
+  Bytes Fetch(std::string_view method, const std::string& url, Bytes body);
   std::string SendOnThread(std::string_view body, std::string_view url, std::string_view soap_action,
                            std::string_view mime_type);
 

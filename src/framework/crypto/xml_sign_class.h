@@ -48,6 +48,9 @@ class TDFeSSLXmlSignClass {
   static TSSLDgst DigestDoMetodoAssinatura(std::string_view ConteudoXML);
 
  protected:
+  // Without line breaks, and without a declaration other than UTF-8's. It must be done before the digest is taken.
+  static std::string OnOneLine(std::string_view ConteudoXML);
+
   TDFeSSL& ssl_;
 };
 
