@@ -52,7 +52,7 @@ struct PemIdentity {
   std::string key;
 };
 
-enum class KeyKind { kUnavailable, kSoftware, kHardware };
+enum class KeyKind { kUnavailable, kSoftware, kHardware, kUnknown };  // the last: usable, but its provider does not say
 
 // One thread at a time may sign or set the PIN; another may meanwhile use the certificate for TLS.
 class Certificate {

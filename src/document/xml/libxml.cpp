@@ -13,14 +13,14 @@
 namespace zelt::libxml {
 namespace {
 
-void Initialize() { [[maybe_unused]] static const bool once = (xmlInitParser(), true); }
-
 // Without a stated encoding, accents in attributes would be written as character references.
 void MarkAsUtf8(xmlDoc& document) {
   if (!document.encoding) document.encoding = xmlStrdup(Chars("UTF-8"));
 }
 
 }  // namespace
+
+void Initialize() { [[maybe_unused]] static const bool once = (xmlInitParser(), true); }
 
 std::string Storable(std::string_view text) {
   std::string storable = IsAscii(text) ? std::string(text) : FiltrarParaAnsi(text);

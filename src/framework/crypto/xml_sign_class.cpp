@@ -58,9 +58,10 @@ std::string TDFeSSLXmlSignClass::InserirModeloAssinatura(std::string_view Conteu
   const std::string end_tag = fmt::format("</{}>", docElement);
   const std::size_t place = ConteudoXML.rfind(end_tag);
   if (place == kNone) throw EZeltDFeException("Não encontrei final do elemento: " + end_tag);
-  return fmt::format("{}{}{}", ConteudoXML.substr(0, place),
-                     ModeloAssinaturaXml(id, with_x509_data, options.IdSignature, ssl_.SSLDgst, options.IdSignatureValue),
-                     ConteudoXML.substr(place));
+  return fmt::format(
+      "{}{}{}", ConteudoXML.substr(0, place),
+      ModeloAssinaturaXml(id, with_x509_data, options.IdSignature, ssl_.SSLDgst, options.IdSignatureValue),
+      ConteudoXML.substr(place));
 }
 
 std::string TDFeSSLXmlSignClass::OnOneLine(std::string_view ConteudoXML) {

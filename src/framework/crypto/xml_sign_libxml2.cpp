@@ -98,16 +98,12 @@ XmlVerdict TDFeSSLXmlSignLibXml2::Validar(std::string_view ConteudoXML, const st
   if (!document) return refuse(kParseError);
 
   switch (Validate(document.get(), ArqSchema)) {
-    case Validation::kValid:
-      return {true};
+    case Validation::kValid: return {true};
     case Validation::kNoParserContext:
       return refuse("Error: não foi possivel criar um contexto de validação para o Schema");
-    case Validation::kBadSchema:
-      return refuse("Erro: Schema inválido");
-    case Validation::kNoValidationContext:
-      return refuse("Erro: Não foi possivel criar um contexto para o Schema");
-    case Validation::kInvalid:
-      break;
+    case Validation::kBadSchema: return refuse("Erro: Schema inválido");
+    case Validation::kNoValidationContext: return refuse("Erro: Não foi possivel criar um contexto para o Schema");
+    case Validation::kInvalid: break;
   }
   return refuse(errors.last.code == 0 ? "Erro indefinido, ao validar o Documento com o Schema" : "");
 }

@@ -78,8 +78,9 @@ std::string TDFeSSLXmlSignMsXml::Sign(std::string_view ConteudoXML, std::string_
 
 std::string TDFeSSLXmlSignMsXml::Assinar(std::string_view ConteudoXML, std::string_view docElement, std::string_view,
                                          const SignatureOptions& options) {
-  return Sign(ConteudoXML, docElement, options,
-              {"Erro ao encontrar nó para Assinatura", "Falha ao obter a Chave Privada do Certificado para Assinatura."});
+  return Sign(
+      ConteudoXML, docElement, options,
+      {"Erro ao encontrar nó para Assinatura", "Falha ao obter a Chave Privada do Certificado para Assinatura."});
 }
 
 std::string TDFeSSLXmlSignMsXmlCapicom::Assinar(std::string_view ConteudoXML, std::string_view docElement,
