@@ -52,7 +52,7 @@ void SetValidity(X509* certificate, int days_left) {
 }
 
 // Self-signed without an issuer.
-TestCertificate Issue(const TestCertificate* issuer, Role role, const Fields& subject, const Fields& extensions,
+TestCertificate Issue(const TestCertificate* issuer, Role role, const Fields& subject, Fields extensions,
                       int days_left = 3650, int bits = 2048) {
   const OwnContext own;
   TestCertificate result{.key_pem = KeyPem(role, bits), .issuer_pem = issuer ? issuer->certificate_pem : ""};
@@ -76,6 +76,8 @@ TestCertificate Issue(const TestCertificate* issuer, Role role, const Fields& su
 
   X509V3_CTX context{};
   X509V3_set_ctx(&context, signer, certificate, nullptr, nullptr, 0);
+  // Under Wine the roots of all running tests share one store, and only their serial numbers tell them apart.
+  if (issuer) extensions.emplace_back("authorityKeyIdentifier", "issuer:always");
   for (const auto& [name, value] : extensions) {
     const Handle<X509_EXTENSION, X509_EXTENSION_free> extension(
         X509V3_EXT_nconf(nullptr, &context, name, value.c_str()));

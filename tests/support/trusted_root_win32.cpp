@@ -26,6 +26,7 @@ class Trust {
 
   ~Trust() {
     CertDeleteCertificateFromStore(root_);
+    CertControlStore(store_, 0, CERT_STORE_CTRL_COMMIT, nullptr);
     CertCloseStore(store_, 0);
   }
 

@@ -32,6 +32,7 @@ constexpr const char* kStepFailures[] = {
 static_assert(std::size(kStepFailures) == static_cast<std::size_t>(HttpStep::Read) + 1);
 
 constexpr std::pair<std::uint32_t, const char*> kErrorTexts[] = {
+    {10060, "TimeOut de Requisição"},  // Wine passes the socket's own code on
     {12002, "TimeOut de Requisição"},
     {12007, "O nome do servidor não pode ser resolvido"},
     {12029, "Conexão com o Servidor falhou"},

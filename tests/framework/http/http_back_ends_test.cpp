@@ -25,8 +25,10 @@ class BackEnd : public testing::TestWithParam<TSSLHttpLib> {
  protected:
   bool IsWindowsAdapter() const { return IsOneOf(GetParam(), httpWinHttp, httpWinINet); }
 
+  bool IsUnderWine(TSSLHttpLib kind) const { return platform::kIsWindows && GetParam() == kind; }
+
   void UseCertificateOf(platform::CertificateProvider& provider) {
-    settings_.certificate = provider.ImportPfx(ClientCertificate().Pfx(), kPfxPassword);
+    settings_.certificate = provider.ImportPfx(ClientCertificate().Pfx("senha"), "senha");
   }
 
   Bytes Post(const std::string& url, BytesView body = "<ação/>") {
@@ -44,6 +46,13 @@ TEST_P(BackEnd, PostsOverMutualTlsWithEitherKindOfCertificate) {
   const HttpServer server(Echo, Security::MutualTls);
   EXPECT_TRUE(PostError(server.Url()).starts_with("Erro Interno: 1"));
   EXPECT_TRUE(server.Requests().empty());
+
+  if (IsUnderWine(httpWinINet)) {
+    // Wine's WinINet has no option for a client certificate. The request must not go out without it.
+    UseCertificateOf(platform::SystemCertificates());
+    EXPECT_TRUE(PostError(server.Url()).starts_with("Erro Interno: 12009"));
+    return;
+  }
 
   const Bytes body = Repeat("<ação/>", 20000);
   for (auto* provider : {&platform::SystemCertificates(), &platform::OpenSslCertificates()}) {
@@ -69,8 +78,9 @@ TEST_P(BackEnd, SendsNothingToAServerThatItCannotTrust) {
     const HttpServer server(Echo, security);
     const std::string error = PostError(server.Url());
     EXPECT_TRUE(server.Requests().empty());
-    EXPECT_TRUE(IsOneOf(http_->InternalErrorCode(), 10091, 12038, 12045, 12157, 12175)) << error;
-    EXPECT_NE(FindText(error, "certifica"), std::string::npos) << error;
+    // Wine's WinHTTP blames the secure channel for both, and its WinINet may name the revocation check first.
+    EXPECT_TRUE(IsOneOf(http_->InternalErrorCode(), 10091, 12038, 12045, 12057, 12157, 12175)) << error;
+    EXPECT_NE(FindText(error, IsUnderWine(httpWinHttp) ? "Canal Seguro" : "certifica"), std::string::npos) << error;
   }
 }
 
@@ -93,13 +103,16 @@ TEST_P(BackEnd, NamesTheTransportError) {
 
   const HttpServer dropping([](const ReceivedRequest&) { return Reply::Drop(); });
   PostError(dropping.Url());
-  EXPECT_NE(http_->InternalErrorCode(), 0);
+  // Wine's WinINet takes that for an empty HTTP/0.9 answer.
+  EXPECT_TRUE(http_->InternalErrorCode() != 0 || IsUnderWine(httpWinINet));
 
   const HttpServer silent(Silence, Security::Tls);
   settings_.TimeOut = 1000;
   const std::string error = PostError(silent.Url());
-  EXPECT_EQ(http_->InternalErrorCode(), sockets ? 10060 : 12002) << error;
-  EXPECT_FALSE(http_->LastErrorDesc().empty());
+  // Wine's engines have codes of their own for it.
+  const int time_out = sockets || IsUnderWine(httpWinHttp) ? 10060 : IsUnderWine(httpWinINet) ? 12030 : 12002;
+  EXPECT_EQ(http_->InternalErrorCode(), time_out) << error;
+  EXPECT_GT(http_->LastErrorDesc().size(), std::size("Erro: 12002 - "));
 }
 
 TEST_P(BackEnd, RefusesLineBreaksInTheAddressAndInHeaders) {
@@ -117,7 +130,7 @@ TEST_P(BackEnd, AbortarStopsOneRequestAndCancelStopsAll) {
   const HttpServer silent(Silence);
   const HttpServer server(Echo);
   // Wine's WinINet lets a blocked call run to its time-out.
-  if (platform::kIsWindows && GetParam() == httpWinINet) settings_.TimeOut = 2000;
+  if (IsUnderWine(httpWinINet)) settings_.TimeOut = 2000;
   auto error = std::async(std::launch::async, [&] { return PostError(silent.Url()); });
   ASSERT_TRUE(silent.WaitForRequests(1));
   http_->Abortar();

@@ -167,12 +167,13 @@ TEST_F(Mail, LetsNoTextAddAHeaderOrACommand) {
 
   const std::string attack = "a\"\r\nX-Intruso: 1";
   mail_.FromName = mail_.Subject = mail_.Organization = attack;
-  mail_.AddAttachmentData("x", attack);
+  mail_.AddAttachmentData("x", "a\"\r\n\r\nb.txt");
   EXPECT_EQ(SendError(), "(no exception)");
   const ReceivedMail mail = server.Mails().at(0);
-  EXPECT_EQ(FindHeader(mail.headers, "X-Intruso") + FindHeader(mail.parts.at(1).headers, "X-Intruso"), "");
+  EXPECT_EQ(FindHeader(mail.headers, "X-Intruso"), "");
   EXPECT_EQ(FindHeader(mail.headers, "From"), R"("a\" X-Intruso: 1" <loja@example.com>)");
-  EXPECT_EQ(mail.parts.at(1).name, "a\" X-Intruso: 1");
+  EXPECT_EQ(mail.parts.at(1).name, "a\"  b.txt");
+  EXPECT_EQ(mail.parts.at(1).content, "x");
 }
 
 TEST_F(Mail, ThreadedFailuresGoToTheHandlerAndNeverToTheCaller) {
