@@ -8,7 +8,7 @@
 namespace zelt::test {
 
 inline constexpr char kTestCnpj[] = "11222333000181";
-inline constexpr char kPfxPassword[] = "senha-secreta-ç";
+inline constexpr char kPfxPassword[] = "senha-secreta";  // Wine imports no PFX whose password has accents
 
 enum class PfxCipher {
   kAes,

@@ -19,7 +19,7 @@ struct SignatureOptions {
   std::string_view IdSignatureValue;     // goes verbatim into the start tag of SignatureValue
 };
 
-struct [[nodiscard]] XmlVerdict {
+struct XmlVerdict {
   explicit operator bool() const { return valid; }
 
   bool valid = false;

@@ -25,8 +25,8 @@ TEST_P(CryptBackEnd, ReadsTheCertificateOnDemand) {
   const TestCertificate certificate = MakeClientCertificate({.days_left = 30});
   for (const PfxCipher cipher : {PfxCipher::kLegacy, PfxCipher::kAes}) {
     UseCertificate(ssl_, GetParam());
-    ssl_.SetSenha("senha");
-    ssl_.SetDadosPFX(certificate.Pfx("senha", cipher));
+    ssl_.SetSenha(GetParam() == cryOpenSSL ? "coração" : kPfxPassword);
+    ssl_.SetDadosPFX(certificate.Pfx(ssl_.Senha(), cipher));
     EXPECT_FALSE(ssl_.CertificadoLido());
     EXPECT_EQ(ssl_.CertSubjectName(), "C=BR, O=ICP-Brasil, CN=PADARIA SÃO JOÃO LTDA:11222333000181");
     EXPECT_TRUE(ssl_.CertificadoLido());

@@ -154,10 +154,10 @@ TEST_P(Signer, ValidatesAgainstTheSchemaAsItIsNow) {
   if (GetParam() == xsLibXml2) {
     EXPECT_TRUE(StartsWith(ssl_.Validar("<n/>", file).MsgErro, "Erro: Schema inválido --> "));
   } else {
-    EXPECT_THROW(static_cast<void>(ssl_.Validar("<n/>", file)), EZeltDFeException);
+    EXPECT_THROW(ssl_.Validar("<n/>", file), EZeltDFeException);
   }
-  EXPECT_EQ(DFeError([&] { return ssl_.Validar("<n/>", ""); }), "Arquivo de Schema não especificado");
-  EXPECT_EQ(DFeError([&] { return ssl_.Validar("<n/>", "x.xsd"); }), "Arquivo \r\nx.xsd\r\nNão encontrado");
+  EXPECT_EQ(DFeError([&] { ssl_.Validar("<n/>", ""); }), "Arquivo de Schema não especificado");
+  EXPECT_EQ(DFeError([&] { ssl_.Validar("<n/>", "x.xsd"); }), "Arquivo \r\nx.xsd\r\nNão encontrado");
 }
 
 TEST_P(Signer, ASignedInvoiceMatchesTheAuthoritysSchema) {
