@@ -152,7 +152,8 @@ Bytes TZeltEAD::CalcularAssinatura(const Strings& lines, TZeltEADDgst Digest, Ou
   return CalcularAssinatura(TextOf(lines), Digest, OutputType);
 }
 
-Bytes TZeltEAD::CalcularAssinaturaArquivo(const std::string& NomeArquivo, TZeltEADDgst Digest, Output OutputType) const {
+Bytes TZeltEAD::CalcularAssinaturaArquivo(const std::string& NomeArquivo, TZeltEADDgst Digest,
+                                          Output OutputType) const {
   return CalcularAssinatura(ReadContent(NomeArquivo), Digest, OutputType);
 }
 

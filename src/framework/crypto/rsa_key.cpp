@@ -134,7 +134,8 @@ RsaNumbers RsaKey::Numbers() const {
 
 std::string RsaKey::OpenSshLine() const {
   const RsaNumbers numbers = Numbers();
-  const Bytes fields = SshField(kSshKind) + SshField(BytesOf(numbers.Expoente)) + SshField('\0' + BytesOf(numbers.Modulo));
+  const Bytes fields =
+      SshField(kSshKind) + SshField(BytesOf(numbers.Expoente)) + SshField('\0' + BytesOf(numbers.Modulo));
   return std::string(kSshKind) + ' ' + EncodeBase64(fields);
 }
 

@@ -50,7 +50,7 @@ class ImportedStore {
 
 std::string NameText(CERT_NAME_BLOB& name) {
   wchar_t text[1024] = L"";
-  CertNameToStrW(kEncoding, &name, CERT_X500_NAME_STR, text, std::size(text));
+  CertNameToStrW(kEncoding, &name, CERT_X500_NAME_STR | CERT_NAME_STR_NO_QUOTING_FLAG, text, std::size(text));
   return Narrow(text);
 }
 

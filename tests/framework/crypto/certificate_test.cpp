@@ -77,7 +77,8 @@ TEST_P(CryptBackEnd, SignsAsOpenSslDoes) {
   const TestCertificate certificate = MakeClientCertificate({.key_bits = 2560});
   const std::string key = folder.Write("key.pem", certificate.key_pem);
   UseCertificate(ssl_, GetParam(), certificate);
-  for (const auto& [digest, option] : {std::pair(dgstSHA1, "-sha1"), {dgstSHA256, "-sha256"}, {dgstSHA512, "-sha512"}}) {
+  for (const auto& [digest, option] :
+       {std::pair(dgstSHA1, "-sha1"), {dgstSHA256, "-sha256"}, {dgstSHA512, "-sha512"}}) {
     const Bytes signature = ssl_.CalcHash("ação", digest, outBinary, true);
     EXPECT_EQ(signature, ToolOutput({"openssl", "dgst", option, "-sign", key}, "ação")) << option;
     EXPECT_TRUE(ssl_.ValidarHash("ação", digest, signature, true));
@@ -102,7 +103,8 @@ TEST_P(CryptBackEnd, Hashes) {
   EXPECT_EQ(DFeError([&] { ssl_.CalcHash("", dgstSHA1); }), "Stream vazio");
   EXPECT_EQ(DFeError([&] { ssl_.ValidarHash("a", dgstSHA1, ""); }), "Hash vazio");
   for (const std::string& key : {std::string("key"), std::string(80, 'k')}) {
-    EXPECT_EQ(ssl_.CalcHMAC("ação", key, dgstSHA256), ToolOutput({"openssl", "sha256", "-binary", "-hmac", key}, "ação"));
+    EXPECT_EQ(ssl_.CalcHMAC("ação", key, dgstSHA256),
+              ToolOutput({"openssl", "sha256", "-binary", "-hmac", key}, "ação"));
   }
   if (GetParam() == cryOpenSSL) {
     EXPECT_TRUE(StartsWith(DFeError([&] { ssl_.CalcHash("a", dgstSHA); }), "Erro ao carregar Digest: sha\r\nError: "));

@@ -34,7 +34,8 @@ TEST_F(Ead, OpenSslReadsOurKeysAndWeItsOwn) {
   EXPECT_EQ(ToolOutput({"openssl", "rsa", "-traditional"}, keys_.ChavePrivada), keys_.ChavePrivada);
   EXPECT_EQ(ToolOutput({"openssl", "rsa", "-pubout"}, keys_.ChavePrivada), keys_.ChavePublica);
   const RsaNumbers numbers = ead_.CalcularModuloeExpoente();
-  EXPECT_EQ(ToolOutput({"openssl", "rsa", "-noout", "-modulus"}, keys_.ChavePrivada), "Modulus=" + numbers.Modulo + '\n');
+  EXPECT_EQ(ToolOutput({"openssl", "rsa", "-noout", "-modulus"}, keys_.ChavePrivada),
+            "Modulus=" + numbers.Modulo + '\n');
   EXPECT_EQ(numbers.Expoente, "10001");
 
   keys_.ChavePrivada = ReplaceAll(ToolOutput({"openssl", "genrsa", "1024"}), "\n", kCrLf);
@@ -70,7 +71,8 @@ TEST_F(Ead, ConvertsThePublicKey) {
   EXPECT_EQ(TZeltEAD::ConverterChavePublicaDeOpenSSH(line + " caixa@loja"), pem);
   EXPECT_EQ(EadError([&] { TZeltEAD::ConverterChavePublicaDeOpenSSH("ssh-rsa /////w=="); }),
             "Conteudo de chave Publica de OpenSSH inválido");
-  EXPECT_EQ(EadError([&] { TZeltEAD::ConverterChavePublicaDeOpenSSH(line.substr(0, 80)); }), "Erro: Modulo não informada");
+  EXPECT_EQ(EadError([&] { TZeltEAD::ConverterChavePublicaDeOpenSSH(line.substr(0, 80)); }),
+            "Erro: Modulo não informada");
 
   ead_.GerarXMLeECFc("Pão & Cia", folder_.Path());
   const std::string file = folder_ / "Pão & Cia.xml";
@@ -115,10 +117,12 @@ TEST_F(Ead, TheRecordSignsAllThatComesBeforeIt) {
   EXPECT_TRUE(StartsWith(EadError([&] { ead_.VerificarEAD("p" + content.substr(1) + record); }),
                          "Não foi possível verificar a assinatura do arquivo:\r\n\r\n"));
   EXPECT_EQ(EadError([&] { ead_.VerificarEAD(content, record + '0'); }), "EAD deve conter 256 caracteres");
-  EXPECT_EQ(EadError([&] { ead_.VerificarEAD(content); }), "Registro EAD não informado ou não existe no final do Arquivo");
+  EXPECT_EQ(EadError([&] { ead_.VerificarEAD(content); }),
+            "Registro EAD não informado ou não existe no final do Arquivo");
 
   const Bytes block = '\x10' + ead_.CalcularHash(content, dgstMD5, outBinary) + Bytes(111, '\0');
-  const Bytes raw = ToolOutput({"openssl", "pkeyutl", "-decrypt", "-inkey", KeyFile(), "-pkeyopt", "rsa_padding_mode:none"}, block);
+  const Bytes raw =
+      ToolOutput({"openssl", "pkeyutl", "-decrypt", "-inkey", KeyFile(), "-pkeyopt", "rsa_padding_mode:none"}, block);
   EXPECT_TRUE(ead_.VerificarEAD(content, BytesParaHex(raw)));
 }
 

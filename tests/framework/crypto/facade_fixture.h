@@ -9,7 +9,8 @@
 
 namespace zelt::test {
 
-inline void UseCertificate(TDFeSSL& ssl, TSSLCryptLib library, const TestCertificate& certificate = ClientCertificate()) {
+inline void UseCertificate(TDFeSSL& ssl, TSSLCryptLib library,
+                           const TestCertificate& certificate = ClientCertificate()) {
   ssl.SetSSLCryptLib(library);
   ssl.SetSenha(kPfxPassword);
   ssl.SetDadosPFX(certificate.Pfx());

@@ -21,8 +21,9 @@ TEST(FolderStore, HoldsTheFilesThatThePasswordOpens) {
 
   EXPECT_EQ(ssl.SelecionarCertificado(), ClientCertificate().serial);
   EXPECT_TRUE(ssl.CertificadoLido());
-  const std::string exported = ToolOutput({"openssl", "pkcs12", "-noenc", "-passin", std::string("pass:") + kPfxPassword},
-                                          ssl.SSLCryptClass().CertPFXData());
+  const std::string exported =
+      ToolOutput({"openssl", "pkcs12", "-noenc", "-passin", std::string("pass:") + kPfxPassword},
+                 ssl.SSLCryptClass().CertPFXData());
   for (const std::string& pem : {ClientCertificate().key_pem, RootCertificate().certificate_pem}) {
     EXPECT_TRUE(Contains(exported, pem));
   }

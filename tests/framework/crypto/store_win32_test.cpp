@@ -20,7 +20,8 @@ TEST(WindowsStore, UnloadingDeletesAnImportedKey) {
 }
 
 TEST(WindowsStore, AnInstalledKeySignsAndSurvivesAChangeOfSource) {
-  const platform::CertificatePtr owner = platform::SystemCertificates().ImportPfx(ClientCertificate().Pfx(), kPfxPassword);
+  const platform::CertificatePtr owner =
+      platform::SystemCertificates().ImportPfx(ClientCertificate().Pfx(), kPfxPassword);
   const std::string name = "Certificação " + ClientCertificate().serial;
   const auto open = [&](DWORD flags) {
     return Store(CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER | flags,

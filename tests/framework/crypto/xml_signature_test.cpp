@@ -57,7 +57,8 @@ TEST_P(Signer, SplicesASignatureThatXmlsecAccepts) {
 
 TEST_P(Signer, SignsAwkwardDocuments) {
   const std::string documents[] = {
-      kOpen + "\r\n <infNFe\r\nId=\"NFe1\"\na='x\ny>'>\n<b>linha\numa</b><!-- <c> --><![CDATA[</NFe>]]></infNFe>\n</NFe>",
+      kOpen +
+          "\r\n <infNFe\r\nId=\"NFe1\"\na='x\ny>'>\n<b>linha\numa</b><!-- <c> --><![CDATA[</NFe>]]></infNFe>\n</NFe>",
       "<lote xmlns:a='urn:a' xml:lang='pt'><meio xmlns:b='urn:b'>" + kInvoice + "</meio></lote>",
       "<?estilo a?><NFe><infNFe>sem identificação</infNFe></NFe>",
       "<NFe Id=\"tudo\"><infNFe>é</infNFe></NFe>",
@@ -84,7 +85,8 @@ TEST_P(Signer, KeepsOnlyAUtf8Declaration) {
 }
 
 TEST_P(Signer, ExplainsWhatItCannotSign) {
-  const char* unreadable = Either("Erro: Falha ao interpretar o XML \"xmlParseDoc\"", "Não foi possível carregar XML\r\n");
+  const char* unreadable =
+      Either("Erro: Falha ao interpretar o XML \"xmlParseDoc\"", "Não foi possível carregar XML\r\n");
   EXPECT_TRUE(StartsWith(DFeError([&] { Sign("<NFe><a></NFe>"); }), unreadable));
   EXPECT_TRUE(StartsWith(DFeError([&] { Sign("<!DOCTYPE NFe [<!ENTITY e 'x'>]><NFe>&e;</NFe>"); }), unreadable));
   EXPECT_EQ(DFeError([&] { Sign("<outro/>"); }),
@@ -94,8 +96,8 @@ TEST_P(Signer, ExplainsWhatItCannotSign) {
 TEST_P(Signer, VerifiesWhatXmlsecSigns) {
   const TestCertificate stranger = MakeClientCertificate({.number = "45723174000110"});
   for (const TSSLDgst digest : {dgstSHA1, dgstSHA256}) {
-    const std::string xml =
-        XmlsecSign(kOpen + kInfo + '\n' + ModeloAssinaturaXml("NFe1", true, {}, digest) + "\n</NFe>", "infNFe", stranger);
+    const std::string xml = XmlsecSign(
+        kOpen + kInfo + '\n' + ModeloAssinaturaXml("NFe1", true, {}, digest) + "\n</NFe>", "infNFe", stranger);
     EXPECT_TRUE(Verify(xml)) << Verify(xml).MsgErro;
     const XmlVerdict altered = Verify(ReplaceFirst(xml, "vazio", "cheio"));
     EXPECT_FALSE(altered);
@@ -110,7 +112,8 @@ TEST_P(Signer, RefusesForgeries) {
   // The right digest of the fake content, under the genuine signature's value.
   const std::string fake = ReplaceFirst(ReplaceFirst(genuine, kInfo, fake_info), ElementOf(genuine, "DigestValue"),
                                         ElementOf(Sign(kOpen + fake_info + "</NFe>"), "DigestValue"));
-  const std::string decoy = "<x xmlns=\"" + std::string(kXmlDsigNamespace) + "\">" + ElementOf(genuine, "SignedInfo") + "</x>";
+  const std::string decoy =
+      "<x xmlns=\"" + std::string(kXmlDsigNamespace) + "\">" + ElementOf(genuine, "SignedInfo") + "</x>";
   const std::string forgeries[] = {
       fake,
       ReplaceFirst(fake, kOpen, kOpen + decoy),
@@ -122,7 +125,8 @@ TEST_P(Signer, RefusesForgeries) {
       ReplaceFirst(genuine, ElementOf(genuine, "KeyInfo"), ""),
       ReplaceFirst(genuine, ExtrairTagXml(genuine, "SignatureValue"), ""),
       ReplaceFirst(genuine, kXmlDsigNamespace, "urn:outro"),
-      "<!DOCTYPE NFe [<!ENTITY e SYSTEM '" + folder_.Write("e.txt", "Açaí") + "'>]>" + ReplaceFirst(genuine, "Açaí", "&e;"),
+      "<!DOCTYPE NFe [<!ENTITY e SYSTEM '" + folder_.Write("e.txt", "Açaí") + "'>]>" +
+          ReplaceFirst(genuine, "Açaí", "&e;"),
       kInvoice,
       "",
   };
@@ -196,7 +200,8 @@ TEST(SignatureText, IsTidiedToOneLineAndOneCertificate) {
   const std::string chain =
       "<X509Data> <X509Certificate>1</X509Certificate>\n<X509Certificate>2</X509Certificate></X509Data>";
   const std::string tidy = document("AB", "<X509Data><X509Certificate>2</X509Certificate></X509Data>");
-  EXPECT_EQ(TDFeSSLXmlSignClass::NormalizarXmlAssinado("<?xml version=\"1.0\"?>" + document("A\r\n B", chain), ""), tidy);
+  EXPECT_EQ(TDFeSSLXmlSignClass::NormalizarXmlAssinado("<?xml version=\"1.0\"?>" + document("A\r\n B", chain), ""),
+            tidy);
   EXPECT_EQ(TDFeSSLXmlSignClass::NormalizarXmlAssinado(document("AB", "<X509Data>?</X509Data>"), "2"), tidy);
   EXPECT_EQ(TDFeSSLXmlSignClass::NormalizarXmlAssinado(document("AB", ""), "2"), tidy);
 }
