@@ -50,8 +50,11 @@ class ImportedStore {
 
 std::string NameText(CERT_NAME_BLOB& name) {
   wchar_t text[1024] = L"";
-  CertNameToStrW(kEncoding, &name, CERT_X500_NAME_STR | CERT_NAME_STR_NO_QUOTING_FLAG, text, std::size(text));
-  return Narrow(text);
+  CertNameToStrW(kEncoding, &name, CERT_X500_NAME_STR, text, std::size(text));
+  // Windows quotes a value that holds a comma, and the quote would end up in the holder's name.
+  std::string narrow = Narrow(text);
+  std::erase(narrow, '"');
+  return narrow;
 }
 
 Milliseconds Since1970(FILETIME time) {
