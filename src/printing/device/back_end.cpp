@@ -2,9 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "common/date_text.h"
-#include "common/files.h"
-
 namespace zelt {
 
 void TZeltDeviceClass::Conectar(const std::string& porta, int timeout) {
@@ -49,12 +46,6 @@ bool WriteAll(platform::Channel& channel, BytesView bytes, platform::Millisecond
     bytes.remove_prefix(written);
   }
   return true;
-}
-
-std::string LogTimeStamp() { return "-- " + FormatarDataHora(DateTime::Now(), "dd/mm hh:nn:ss:zzz"); }
-
-void WriteDeviceLog(const std::string& file, BytesView text) {
-  if (!file.empty()) AcrescentarLinhaArquivo(file, fmt::format("{} {}", LogTimeStamp(), text));
 }
 
 bool StartsWithText(std::string_view text, std::string_view prefix) {

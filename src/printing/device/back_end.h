@@ -4,6 +4,7 @@
 
 #include "platform/ports.h"
 #include "printing/device/device.h"
+#include "printing/device/device_log.h"
 
 namespace zelt {
 
@@ -59,8 +60,6 @@ class SendPacing {
 // False when the channel takes nothing for the length of the time-out.
 bool WriteAll(platform::Channel& channel, BytesView bytes, platform::Milliseconds timeout);
 
-std::string LogTimeStamp();  // "-- 05/03 14:07:09:123"
-void WriteDeviceLog(const std::string& file, BytesView text);
 inline const char* BoolName(bool value) { return value ? "True" : "False"; }
 bool StartsWithText(std::string_view text, std::string_view prefix);  // ignoring case
 

@@ -4,8 +4,6 @@
 
 #include <utility>
 
-#include "common/encoding.h"
-#include "common/files.h"
 #include "common/modules.h"
 #include "printing/device/back_end.h"
 
@@ -162,11 +160,7 @@ void TZeltUSBWinDeviceAPI::Purge() {
 }
 
 void TZeltUSBWinDeviceAPI::DoLog(BytesView message, bool translate, bool add_time_stamp) const {
-  const Bytes text = translate ? DescreverControles(message) : Bytes(message);
-  bool handled = false;
-  if (OnLog) OnLog(text, handled);
-  if (handled || LogFile.empty()) return;
-  AcrescentarLinhaArquivo(LogFile, add_time_stamp ? LogTimeStamp() + " - " + text : text);
+  WritePrinterLog(OnLog, LogFile, message, translate, add_time_stamp);
 }
 
 platform::Channel& TZeltUSBWinDeviceAPI::OpenChannel() const {

@@ -4,8 +4,7 @@
 #include <fmt/core.h>
 
 #include "common/date_text.h"
-#include "common/encoding.h"
-#include "common/files.h"
+#include "printing/device/device_log.h"
 #include "printing/dialects/models.h"
 #include "printing/dialects/printer_hook.h"
 #include "printing/pos/tag_table.h"
@@ -128,13 +127,7 @@ void TZeltPosPrinter::LiberarHook() {
 }
 
 void TZeltPosPrinter::GravarLog(std::string_view linha, bool traduz, bool adiciona_tempo) const {
-  if (!OnGravarLog && ArqLOG.empty()) return;
-  std::string text = traduz ? DescreverControles(linha) : std::string(linha);
-  bool tratado = false;
-  if (OnGravarLog) OnGravarLog(text, tratado);
-  if (tratado || ArqLOG.empty()) return;
-  if (adiciona_tempo) text = "-- " + FormatDateTime("dd/mm hh:nn:ss:zzz", DateTime::Now()) + " - " + text;
-  AcrescentarLinhaArquivo(ArqLOG, TextoParaAnsi(text));
+  WritePrinterLog(OnGravarLog, ArqLOG, linha, traduz, adiciona_tempo);
 }
 
 void TZeltPosPrinter::LogBanner(std::string_view title, const Strings& details) const {
