@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/portable/openssl.h"
+#include "platform/process.h"
 
 namespace zelt::test {
 namespace {
@@ -120,7 +121,12 @@ Bytes TestCertificate::Pfx(const std::string& password, PfxCipher cipher) const 
 }
 
 const TestCertificate& RootCertificate() {
-  static const TestCertificate root = IssueRoot("AC Certificação de Teste RFB v5");
+  static const TestCertificate root = [] {
+    const TestCertificate issued = IssueRoot("AC Certificação de Teste RFB v5");
+    // Wine imports every PFX key into the one container named after the user, so tests side by side need a user each.
+    if (platform::kIsWindows) platform::SetEnvironmentValue("WINEUSERNAME", "teste-" + issued.serial);
+    return issued;
+  }();
   return root;
 }
 
