@@ -150,6 +150,7 @@ class HttpServer::Implementation {
   std::mutex mutex;
   std::condition_variable arrived;
   std::vector<ReceivedRequest> requests;
+  std::atomic<bool> recording = true;
 
  private:
   struct Connection {
@@ -187,7 +188,7 @@ class HttpServer::Implementation {
   Reply Answer(const ReceivedRequest& request) {
     {
       const std::lock_guard lock(mutex);
-      requests.push_back(request);
+      if (recording) requests.push_back(request);
       arrived.notify_all();
     }
     const std::lock_guard one_at_a_time(handler_mutex_);
@@ -228,6 +229,8 @@ bool HttpServer::WaitForRequests(std::size_t count) const {
   return implementation_->arrived.wait_for(lock, std::chrono::seconds(20),
                                            [&] { return implementation_->requests.size() >= count; });
 }
+
+void HttpServer::StopRecording() { implementation_->recording = false; }
 
 int ClosedPort() { return Socket::Listen().Port(); }
 
