@@ -54,7 +54,7 @@ class HttpServer {
   std::string Url(std::string_view target = "/") const;  // the host is "localhost" with TLS, else "127.0.0.1"
   std::vector<ReceivedRequest> Requests() const;         // so far, in order
   bool WaitForRequests(std::size_t count) const;         // false after 20 seconds
-  void StopRecording();  // later requests are served but not kept
+  void StopRecording();                                  // later requests are served but not kept
 
  private:
   class Implementation;

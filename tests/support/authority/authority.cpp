@@ -53,7 +53,8 @@ std::string Envelope(std::string_view body) {
 }
 
 std::string Envelope(const Desk& desk, std::string_view document) {
-  return Envelope(fmt::format(R"(<{0} xmlns="{1}/wsdl/{2}">{3}</{0}>)", desk.result, kPortalNamespace, desk.wsdl, document));
+  return Envelope(
+      fmt::format(R"(<{0} xmlns="{1}/wsdl/{2}">{3}</{0}>)", desk.result, kPortalNamespace, desk.wsdl, document));
 }
 
 Reply SoapReply(std::string envelope, int status = 200) {
@@ -197,7 +198,9 @@ Strings Authority::AddressTable() const {
   return lines;
 }
 
-std::string Authority::Answer(std::string_view envelope) { return implementation_->Serve({.body = Bytes(envelope)}).body; }
+std::string Authority::Answer(std::string_view envelope) {
+  return implementation_->Serve({.body = Bytes(envelope)}).body;
+}
 
 void Authority::Next(Mishap mishap, int times) {
   const std::lock_guard lock(implementation_->mutex);

@@ -54,7 +54,9 @@ std::string Outcome(const Verdict& verdict) {
 }
 
 // How nearly every answer starts. `parent` holds the request's tpAmb.
-std::string Origin(const Element& parent) { return Tag("tpAmb", parent.Number("tpAmb") == 1 ? "1" : "2") + kApplication; }
+std::string Origin(const Element& parent) {
+  return Tag("tpAmb", parent.Number("tpAmb") == 1 ? "1" : "2") + kApplication;
+}
 
 std::string State(std::string_view code) { return Tag("cUF", TextoOuPadrao(code.substr(0, 2), kHomeState)); }
 std::string IdAttribute(const std::string& protocol) { return protocol.empty() ? "" : " Id=\"ID" + protocol + '"'; }
@@ -123,11 +125,10 @@ std::string Office::ProtocolFor(Case& request, const Element& invoice, std::size
 
   invoices_[key] = {nProt, protocol};
   used_.push_back(number);
-  Distribute("resNFe_v1.01.xsd",
-             Root("resNFe", "1.01",
-                  Tag("chNFe", key) + Echo(issuer, {"CNPJ", "CPF", "xNome", "IE"}) + Echo(ide, {"dhEmi", "tpNF"}) +
-                      Echo(info["total"]["ICMSTot"], {"vNF"}) + digest + Now("dhRecbto") + Tag("nProt", nProt) +
-                      Tag("cSitNFe", "1")));
+  Distribute("resNFe_v1.01.xsd", Root("resNFe", "1.01",
+                                      Tag("chNFe", key) + Echo(issuer, {"CNPJ", "CPF", "xNome", "IE"}) +
+                                          Echo(ide, {"dhEmi", "tpNF"}) + Echo(info["total"]["ICMSTot"], {"vNF"}) +
+                                          digest + Now("dhRecbto") + Tag("nProt", nProt) + Tag("cSitNFe", "1")));
   Distribute("procNFe_v" + version + ".xsd", Root("nfeProc", version, invoice.Canonical() + protocol), 0, key);
   return protocol;
 }
@@ -157,9 +158,9 @@ std::string Office::Authorization(Case& request) {
 std::string Office::Receipt(Case& request) {
   const std::string receipt = request.root.Text("nRec");
   const auto answer = [&](const Verdict& verdict, const std::string& protocols = {}) {
-    return Answer("retConsReciNFe", request,
-                  Origin(request.root) + Tag("nRec", receipt) + Outcome(verdict) + State(receipt) + Now("dhRecbto") +
-                      protocols);
+    return Answer(
+        "retConsReciNFe", request,
+        Origin(request.root) + Tag("nRec", receipt) + Outcome(verdict) + State(receipt) + Now("dhRecbto") + protocols);
   };
   if (request.rejection) return answer(*request.rejection);
   const auto batch = batches_.find(receipt);
@@ -176,7 +177,8 @@ std::string Office::Receipt(Case& request) {
 std::string Office::Situation(Case& request) {
   const std::string key = request.root.Text("chNFe");
   const Invoice* invoice = request.rejection ? nullptr : FindInvoice(key);
-  const Verdict verdict = !invoice ? request.rejection.value_or(Rejection(217, "NF-e não consta na base de dados da SEFAZ"))
+  const Verdict verdict = !invoice
+                              ? request.rejection.value_or(Rejection(217, "NF-e não consta na base de dados da SEFAZ"))
                           : invoice->cancelled ? Verdict{101, "Cancelamento de NF-e homologado"}
                                                : Authorized();
   return Answer("retConsSitNFe", request,
@@ -279,7 +281,8 @@ std::string Office::Voiding(Case& request) {
 
 std::string Office::Register(Case& request) {
   const Element query = request.root["infCons"];
-  const bool known = !request.rejection && (query.Text("CNPJ") == kTestCnpj || query.Text("IE") == kTestStateRegistration);
+  const bool known =
+      !request.rejection && (query.Text("CNPJ") == kTestCnpj || query.Text("IE") == kTestStateRegistration);
   const Verdict verdict =
       known ? Verdict{111, "Consulta cadastro com uma ocorrência"}
             : request.rejection.value_or(Rejection(259, "CNPJ da consulta não cadastrado como contribuinte na UF"));
@@ -347,7 +350,8 @@ std::string Office::Distribution(Case& request) {
                          EncodeBase64(ComprimirGzip(document.xml)));
     last = nsu;
   }
-  const Verdict found = batch.empty() ? Verdict{137, "Nenhum documento localizado"} : Verdict{138, "Documento localizado"};
+  const Verdict found =
+      batch.empty() ? Verdict{137, "Nenhum documento localizado"} : Verdict{138, "Documento localizado"};
   return Answer("retDistDFeInt", request,
                 Origin(query) + Outcome(request.rejection.value_or(found)) + Now("dhResp") + Tag("ultNSU", Nsu(last)) +
                     Tag("maxNSU", Nsu(distributed_.empty() ? 0 : distributed_.rbegin()->first)) +
