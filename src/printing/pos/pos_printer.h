@@ -42,6 +42,9 @@ class TZeltPosPrinter final : public PrinterContext {
   TZeltPosOnAguardarCheque OnAguardarCheque;
   bool CancelarEsperaCheque = false;
 
+  // For those who keep a link to the printer without owning it.
+  std::weak_ptr<TZeltPosPrinter> WeakLink() const { return self_; }
+
   // To be called once the owner has set its handlers.
   void Loaded() { OnEnviarStringDeviceDefault = OnEnviarStringDevice; }
 
@@ -172,6 +175,7 @@ class TZeltPosPrinter final : public PrinterContext {
   Bytes PosicionarTextoCheque(std::string_view texto, TPoint position);
   void PrintChequePage(const std::vector<std::pair<std::string, TPoint>>& fields);
 
+  const std::shared_ptr<TZeltPosPrinter> self_{this, [](TZeltPosPrinter*) {}};
   TZeltPosPrinterModelo modelo_ = TZeltPosPrinterModelo::ppTexto;
   std::unique_ptr<TZeltPosPrinterClass> own_dialect_;  // null while the external one is in use
   TZeltPosPrinterClass* modelo_externo_ = nullptr;
