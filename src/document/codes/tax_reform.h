@@ -1,6 +1,7 @@
 // Codes of the tax reform: IBS, CBS and the selective tax.
 #pragma once
 
+#include "common/strings.h"
 #include "document/codes/code_table.h"
 
 namespace zelt {
@@ -93,6 +94,12 @@ inline constexpr std::string_view kTypeName<TCSTIBSCBS> = "TCSTIBSCBS";
 inline constexpr auto& CSTIBSCBSParaCodigo = ToCode<TCSTIBSCBS>;
 inline constexpr auto& TentarCodigoParaCSTIBSCBS = FromCode<TCSTIBSCBS>;
 inline constexpr auto& CodigoParaCSTIBSCBS = FromCodeOrThrow<TCSTIBSCBS>;
+
+// Whether an item of this situation has the group gIBSCBS in an invoice of this model.
+constexpr bool IsTaxedByRate(TCSTIBSCBS cst, int model) {
+  using enum TCSTIBSCBS;
+  return IsOneOf(cst, cst000, cst200, cst220, cst510) || (model == 55 && IsOneOf(cst, cst515, cst550, cst830));
+}
 
 enum class TcCredPres : std::uint8_t {
   cpNenhum,

@@ -135,7 +135,7 @@ void WriteSinglePhase(XmlGroup mono, const TgIBSCBSMono& tax) {
 void WriteTaxation(const Context& context, XmlGroup parent, const TIBSCBS& v) {
   using enum TCSTIBSCBS;
   const bool model_55 = context.nfe.Ide.modelo == 55;
-  if (IsOneOf(v.CST, cst000, cst200, cst220, cst510) || (model_55 && IsOneOf(v.CST, cst515, cst550, cst830))) {
+  if (IsTaxedByRate(v.CST, context.nfe.Ide.modelo)) {
     WriteByRate(context, parent.Child("gIBSCBS"), v.gIBSCBS);
   } else if (v.CST == cst620) {
     WriteSinglePhase(parent.Child("gIBSCBSMono"), v.gIBSCBSMono);

@@ -78,7 +78,7 @@ std::vector<JsonField> AllFields(TICMS& icms) {
 // A run of members, named with blanks between them.
 struct Block {
   std::string_view names;
-  JsonMapper::When when = kAlways;
+  When when = kAlways;
 };
 
 constexpr Block Optional(Block block) { return {block.names, kIfAnySet}; }

@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::size_t kCpfLength = 11;
 
-template <class... Cases>
-struct Overloads : Cases... {
-  using Cases::operator()...;
-};
-template <class... Cases>
-Overloads(Cases...) -> Overloads<Cases...>;
-
 }  // namespace
 
 bool JsonField::IsSet() const {
@@ -25,7 +18,7 @@ bool JsonField::IsSet() const {
                         [](DateTime* date) { return date->IsPositive(); },
                         [](Moment moment) { return moment.value->IsPositive(); },
                         [](TaxNumber tax) { return !IsBlank(*tax.number); },
-                        [](const Code&) { return false; },
+                        [](const CodeField&) { return false; },
                     },
                     target_);
 }
@@ -42,7 +35,7 @@ void JsonField::Read(const TZeltJSONObject& object) const {
                    const TZeltJSONValue& value = object.GetAsValue(object.ValueExists("CNPJ") ? "CNPJ" : "CPF");
                    if (!value.IsNull()) *tax.number = value.AsString();
                  },
-                 [&](const Code& code) { code.store(code.field, object.GetAsString(name_)); },
+                 [&](const CodeField& code) { code.Store(object.GetAsString(name_)); },
              },
              target_);
 }
@@ -58,7 +51,7 @@ void JsonField::Write(TZeltJSONObject& object) const {
                    const std::size_t length = FiltrarAlfanumericos(*tax.number).size();
                    if (length > 0) object.AddPair(length <= kCpfLength ? "CPF" : "CNPJ", *tax.number);
                  },
-                 [&](const Code& code) { object.AddPair(name_, code.text); },
+                 [&](const CodeField& code) { object.AddPair(name_, code.Text()); },
              },
              target_);
 }

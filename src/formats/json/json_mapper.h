@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "common/json.h"
-#include "document/codes/code_table.h"
+#include "formats/mapping.h"
 
 namespace zelt {
 
@@ -24,12 +24,12 @@ class JsonField {
   // An unknown code reads as the enumeration's fallback.
   template <class Enum>
   requires std::is_enum_v<Enum> JsonField(std::string_view name, Enum& code)
-      : name_(name), target_(Code{ToCode(code), &code, Store<Enum, FromCodeOrFallback<Enum>>}) {}
+      : name_(name), target_(CodeField::Lenient(code)) {}
 
   // An unknown code is an error.
   template <class Enum>
   static JsonField KnownCode(std::string_view name, Enum& code) {
-    return {name, Code{ToCode(code), &code, Store<Enum, FromCodeOrThrow<Enum>>}};
+    return {name, CodeField::Strict(code)};
   }
   static JsonField DateAndTime(std::string_view name, DateTime& value) { return {name, Moment{&value}}; }
   // "CNPJ" or "CPF", by the number's length.
@@ -41,25 +41,15 @@ class JsonField {
   void Write(TZeltJSONObject& object) const;
 
  private:
-  struct Code {
-    std::string_view text;
-    void* field;
-    void (*store)(void* field, std::string_view text);
-  };
   struct Moment {
     DateTime* value;
   };
   struct TaxNumber {
     std::string* number;
   };
-  using Target = std::variant<std::string*, int*, Amount*, double*, DateTime*, Moment, TaxNumber, Code>;
+  using Target = std::variant<std::string*, int*, Amount*, double*, DateTime*, Moment, TaxNumber, CodeField>;
 
   JsonField(std::string_view name, Target target) : name_(name), target_(target) {}
-
-  template <class Enum, Enum (*convert)(std::string_view)>
-  static void Store(void* field, std::string_view text) {
-    *static_cast<Enum*>(field) = convert(text);
-  }
 
   std::string_view name_;
   Target target_;
@@ -69,14 +59,6 @@ class JsonMapper {
  public:
   using Table = std::initializer_list<JsonField>;
   using Mapping = std::function<void(JsonMapper&)>;
-
-  // Whether a run of members, or an object, is written.
-  struct When {
-    constexpr When(bool condition, bool or_any_set = false) : holds(condition), any_set(or_any_set) {}
-
-    bool holds;
-    bool any_set;  // any of its fields that is set suffices
-  };
 
   enum class ListRule {
     kReplace,  // reading empties the list first
@@ -118,8 +100,5 @@ class JsonMapper {
   TZeltJSONObject written_;
   bool any_set_ = false;  // a field that is set, an object or an array was written
 };
-
-inline constexpr JsonMapper::When kAlways{true};
-inline constexpr JsonMapper::When kIfAnySet{false, true};
 
 }  // namespace zelt

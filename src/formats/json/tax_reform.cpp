@@ -99,12 +99,10 @@ void MapSinglePhase(JsonMapper& json, TgIBSCBSMono& mono) {
 
 // The CST chooses at most one of the four objects.
 void MapIbsCbs(JsonMapper& json, TIBSCBS& tax, int model) {
-  const auto if_set_and = [](bool chosen) { return JsonMapper::When(false, chosen); };
+  const auto if_set_and = [](bool chosen) { return When(false, chosen); };
   const bool is_nfe = model == 55;
   json.Fields({JsonField::KnownCode("CST", tax.CST), {"cClassTrib", tax.cClassTrib}});
-  const bool has_shares =
-      IsOneOf(tax.CST, cst000, cst200, cst220, cst510) || (is_nfe && IsOneOf(tax.CST, cst515, cst550, cst830));
-  json.Object("gIBSCBS", if_set_and(has_shares), tax.gIBSCBS, MapShares);
+  json.Object("gIBSCBS", if_set_and(IsTaxedByRate(tax.CST, model)), tax.gIBSCBS, MapShares);
   json.Object("gIBSCBSMono", if_set_and(tax.CST == cst620), tax.gIBSCBSMono, MapSinglePhase);
   json.Object("gTransfCred", if_set_and(is_nfe && tax.CST == cst800),
               {{"vIBS", tax.gTransfCred.vIBS}, {"vCBS", tax.gTransfCred.vCBS}});
