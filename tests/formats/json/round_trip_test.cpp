@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "formats/json/nfe_json_reader.h"
 #include "formats/json/nfe_json_writer.h"
 #include "support/fake_clock.h"
+#include "support/first_difference.h"
 #include "support/invoices/invoices.h"
 
 namespace zelt {
@@ -35,14 +34,6 @@ void DropWhatJsonDoesNotCarry(TNFe& nfe) {
   for (TDetCollectionItem& item : nfe.Det) DropWhatJsonDoesNotCarry(item);
 }
 
-// Empty when the texts are equal.
-std::string FirstDifference(std::string_view expected, std::string_view actual) {
-  if (expected == actual) return {};
-  const std::size_t at = std::ranges::mismatch(expected, actual).in1 - expected.begin();
-  const std::size_t from = at - std::min<std::size_t>(at, 200);
-  return std::string(expected.substr(from, 400)) + "\nbecame\n" + std::string(actual.substr(from, 400));
-}
-
 TEST(JsonRoundTrip, GivesTheSameXml) {
   const test::FakeClock clock;
   for (test::NamedInvoice& invoice : test::AllGroupsInvoices()) {
@@ -51,7 +42,8 @@ TEST(JsonRoundTrip, GivesTheSameXml) {
     TNFeJSONReader(read).LerJSON(json);
 
     DropWhatJsonDoesNotCarry(invoice.nfe);
-    EXPECT_EQ(FirstDifference(test::WriteInvoice(invoice.nfe).xml, test::WriteInvoice(read).xml), "") << invoice.name;
+    EXPECT_EQ(test::FirstDifference(test::WriteInvoice(invoice.nfe).xml, test::WriteInvoice(read).xml), "")
+        << invoice.name;
   }
 }
 
