@@ -19,10 +19,18 @@ Field IfGiven(std::string_view tag, Enum& field) {
 }
 
 void ReadPayment(TZeltXmlNode node, TdetPagCollectionItem& payment) {
-  Read(node, {Strict("indPag", payment.indPag), IfGiven("tPag", payment.tPag), {"xPag", payment.xPag},
-              {"vPag", payment.vPag}, {"dPag", payment.dPag}, {"CNPJPag", payment.CNPJPag}, {"UFPag", payment.UFPag},
-              {"CNPJIF", payment.CNPJIF}, IfGiven("tBand", payment.tBand), {"cAut", payment.cAut},
-              {"CNPJReceb", payment.CNPJReceb}, {"UFReceb", payment.UFReceb}});
+  Read(node, {Strict("indPag", payment.indPag),
+              IfGiven("tPag", payment.tPag),
+              {"xPag", payment.xPag},
+              {"vPag", payment.vPag},
+              {"dPag", payment.dPag},
+              {"CNPJPag", payment.CNPJPag},
+              {"UFPag", payment.UFPag},
+              {"CNPJIF", payment.CNPJIF},
+              IfGiven("tBand", payment.tBand),
+              {"cAut", payment.cAut},
+              {"CNPJReceb", payment.CNPJReceb},
+              {"UFReceb", payment.UFReceb}});
 }
 
 void ReadDetail(TZeltXmlNode node, TDetEvento& det) {
@@ -56,8 +64,12 @@ void ReadDetail(TZeltXmlNode node, TDetEvento& det) {
               {"hashTentativaEntrega", det.hashTentativaEntrega},
               {"dhHashTentativaEntrega", det.dhHashTentativaEntrega}});
   ReadParty(node.FindAnyNs("dest"), det.dest.CNPJCPF,
-            {{"UF", det.dest.UF}, {"idEstrangeiro", det.dest.idEstrangeiro}, {"IE", det.dest.IE}, {"vNF", det.vNF},
-             {"vICMS", det.vICMS}, {"vST", det.vST}});
+            {{"UF", det.dest.UF},
+             {"idEstrangeiro", det.dest.idEstrangeiro},
+             {"IE", det.dest.IE},
+             {"vNF", det.vNF},
+             {"vICMS", det.vICMS},
+             {"vST", det.vST}});
 
   if (const TZeltXmlNode actor = node.FindAnyNs("autXML")) det.autXML.New().CNPJCPF = ObterCNPJCPFNo(actor);
   for (const TZeltXmlNode child : node.FindAll("itemPedido")) {
@@ -74,8 +86,12 @@ void ReadEvent(TZeltXmlNode evento, TInfEvento& event) {
   event.id = ObterConteudoAtributo(node.Attribute("Id"));
   event.SetcOrgao(NodeInt(node.FindAnyNs("cOrgao")));
   ReadParty(node, event.CNPJ,
-            {{"tpAmb", event.tpAmb}, {"chNFe", event.chNFe}, {"dhEvento", event.dhEvento},
-             {"tpEvento", event.tpEvento}, {"nSeqEvento", event.nSeqEvento}, {"verEvento", event.versaoEvento}});
+            {{"tpAmb", event.tpAmb},
+             {"chNFe", event.chNFe},
+             {"dhEvento", event.dhEvento},
+             {"tpEvento", event.tpEvento},
+             {"nSeqEvento", event.nSeqEvento},
+             {"verEvento", event.versaoEvento}});
   ReadDetail(node.FindAnyNs("detEvento"), event.detEvento);
 }
 
@@ -103,10 +119,14 @@ void ReadRegistration(TZeltXmlNode node, TRetInfEvento& answer) {
 void ReadBatch(TZeltXmlNode root, TRetEventoNFe& batch) {
   batch.versao = ObterConteudoAtributo(root.Attribute("versao"));
   batch.idLote = NodeInt64(root.FindAnyNs("idLote"));
-  Read(root, {IfGiven("tpAmb", batch.tpAmb), {"verAplic", batch.verAplic}, {"cOrgao", batch.cOrgao},
-              {"cStat", batch.cStat}, {"xMotivo", batch.xMotivo}});
+  Read(root, {IfGiven("tpAmb", batch.tpAmb),
+              {"verAplic", batch.verAplic},
+              {"cOrgao", batch.cOrgao},
+              {"cStat", batch.cStat},
+              {"xMotivo", batch.xMotivo}});
   for (const TZeltXmlNode child : root.FindAll("retEvento")) {
-    if (const TZeltXmlNode info = child.FindAnyNs("infEvento")) ReadRegistration(info, batch.retEvento.New().RetInfEvento);
+    if (const TZeltXmlNode info = child.FindAnyNs("infEvento"))
+      ReadRegistration(info, batch.retEvento.New().RetInfEvento);
   }
 }
 

@@ -14,6 +14,8 @@ namespace zelt {
 struct TZeltXmlWriterOptions;
 class TZeltDFe;
 
+inline constexpr char kNoUsableAnswer[] = "Erro ao obter resposta do webservice.";
+
 // A service's own constructor ends by calling its Clear.
 class TDFeWebService {
  public:

@@ -1,0 +1,209 @@
+#include "nfe/services/situation_service.h"
+
+#include <fmt/core.h>
+
+#include "common/access_key.h"
+#include "common/date_text.h"
+#include "common/files.h"
+#include "common/text.h"
+#include "common/xml_text.h"
+#include "nfe/events/processed_event.h"
+#include "nfe/nfe_component.h"
+
+namespace zelt {
+namespace {
+
+using enum TZeltTipoEvento;
+
+constexpr ServiceTraits kTraits{"TNFeConsulta", TStatusZeltNFe::stNFeConsulta, TLayOut::LayNfeConsulta, "ped-sit",
+                                "sit"};
+
+bool IsKnownInvoice(int status) { return TZeltNFe::CstatProcessado(status) || TZeltNFe::CstatCancelada(status); }
+
+// An authorization comes with its protocol.
+bool IsComplete(const TRetConsSitNFe& answer) {
+  return TZeltNFe::CstatProcessado(answer.cStat) ? answer.protNFe.Authorizes() : answer.cStat != 0;
+}
+
+// A refusal may echo any key, but what vouches for an invoice must be about the one that was asked for.
+bool IsAboutAnother(const TRetConsSitNFe& answer, const std::string& key) {
+  const auto other = [&](const std::string& named) { return !named.empty() && named != key; };
+  return (IsKnownInvoice(answer.cStat) && other(answer.chNfe)) || other(answer.protNFe.chDFe) ||
+         other(answer.retCancNFe.chNFE);
+}
+
+}  // namespace
+
+TNFeConsulta::TNFeConsulta(TZeltNFe& AOwner, TNotasFiscais& ANotasFiscais)
+    : TNFeWebService(AOwner, kTraits), invoices_(ANotasFiscais) {
+  TNFeConsulta::Clear();
+}
+
+void TNFeConsulta::Clear() {
+  TNFeWebService::Clear();
+  Protocolo.clear();
+  DhRecbto = {};
+  protNFe = {};
+  retCancNFe = {};
+  procEventoNFe.Clear();
+  RetNFeDFe.clear();
+}
+
+void TNFeConsulta::SetNFeChave(std::string_view AValue) {
+  if (AValue == key_) return;
+  if (!ChaveAcessoCorreta(AValue)) throw EZeltNFeException(fmt::format("Chave \"{}\" inválida.", AValue));
+  key_ = FiltrarDigitos(AValue);
+}
+
+void TNFeConsulta::DefinirURL() {
+  cUF = CodigoUFDaChave(key_);
+  if (!invoices_.Empty()) tpAmb = invoices_[0].NFe.Ide.tpAmb;
+  LookUpAddress(ModeloPelaChave(key_), owner_.AuthorityFor(CodigoUFParaSiglaUF(cUF)), tpAmb,
+                VersaoDFParaNumero(config_.Geral.VersaoDF));
+}
+
+void TNFeConsulta::DefinirServicoEAction() {
+  if (IsLayout4()) return DefaultServiceAndAction("NFeConsultaProtocolo4", "/nfeConsultaNF");
+  SetServiceAndAction(IsBahia310() ? "NfeConsulta" : "NfeConsulta2");
+}
+
+void TNFeConsulta::DefinirDadosMsg() { DadosMsg = TConsSitNFe{tpAmb, key_, VersaoServico}.GerarXML(); }
+
+void TNFeConsulta::PreencherParamsIntegrador() {
+  TNFeWebService::PreencherParamsIntegrador();
+  SetIntegratorMethod("NfeConsulta2Soap12");
+}
+
+std::string TNFeConsulta::MontarUFCabecalho() const { return TextElement("cUF", std::to_string(cUF)); }
+
+bool TNFeConsulta::TratarResposta() {
+  TakeAnswer({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
+  TRetConsSitNFe answer(VersaoServico);
+  answer.XmlRetorno = RetWS;
+  if (!answer.LerXml() || !IsComplete(answer)) {
+    Msg = kNoUsableAnswer;
+    return false;
+  }
+  // Before any result is taken: callers read the status without looking at how the call ended.
+  if (IsAboutAnother(answer, key_)) throw EZeltNFeException("A resposta não se refere à chave " + key_ + ".");
+
+  TakeResults(answer);
+  if (!IsKnownInvoice(cStat)) return false;
+  if (NotaFiscal* invoice = invoices_.FindByKey(key_)) Update(*invoice, answer);
+  if (invoices_.Empty()) StoreEvents();
+  return true;
+}
+
+void TNFeConsulta::TakeResults(const TRetConsSitNFe& answer) {
+  SetHeader(answer);
+  answer.protNFe.CopyTo(protNFe);
+  protNFe.Versao = versao;
+  procEventoNFe = answer.procEventoNFe;
+
+  const auto take = [this](const std::string& number, DateTime when, const std::string& message) {
+    Protocolo = number;
+    DhRecbto = when;
+    Msg = message;
+  };
+  // Each of these overrides the ones before it.
+  Msg = xMotivo;
+  if (!protNFe.nProt.empty()) take(protNFe.nProt, protNFe.dhRecbto, protNFe.xMotivo);
+  if (answer.retCancNFe.cStat > 0) {
+    retCancNFe = answer.retCancNFe;
+    take(retCancNFe.nProt, retCancNFe.dhRecbto, xMotivo);
+  }
+  for (const TRetEventoNFeCollectionItem& event : procEventoNFe) {
+    for (const TRetInfEventoCollectionItem& item : event.RetEventoNFe.retEvento) {
+      const TRetInfEvento& entry = item.RetInfEvento;
+      if (IsOneOf(entry.tpEvento, teCancelamento, teCancSubst) && IsOneOf(entry.chNFe, key_, "")) {
+        take(entry.nProt, entry.dhRegEvento, entry.xMotivo);
+      }
+    }
+  }
+}
+
+void TNFeConsulta::Update(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
+  const std::string& digest = invoice.NFe.signature.DigestValue;
+  if (config_.Geral.ValidarDigest && !protNFe.digVal.empty() && !digest.empty() && !SameText(digest, protNFe.digVal)) {
+    ThrowDigestMismatch(invoice);
+  }
+  invoice.NFe.procNFe.cStat = cStat;
+  const bool attached = AttachProtocol(invoice, answer);
+  RetNFeDFe = WithEvents(invoice);
+  if (!attached || !config_.Arquivos.Salvar) return;
+
+  // A text without a signature proves nothing, and must not take the place of the authorized one.
+  if (invoice.IsSigned()) {
+    if (!RetNFeDFe.empty()) owner_.Gravar(key_ + "-NFeDFe.xml", RetNFeDFe, invoice.DefaultFolder());
+    StoreProcessed(owner_, invoice);
+  }
+  StoreEvents();
+}
+
+// The document may already hold a protocol, so only a whole one replaces it.
+bool TNFeConsulta::AttachProtocol(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
+  const bool as_cancelled = TZeltNFe::CstatCancelada(cStat) && config_.Geral.AtualizarXMLCancelado;
+  const bool whole = as_cancelled ? !Protocolo.empty() : answer.protNFe.Authorizes();
+  if (!whole || answer.protNFe.chDFe != key_ || invoice.XMLOriginal().empty()) return false;
+
+  TProcNFe& protocol = invoice.NFe.procNFe;
+  protocol.Versao = versao;
+  if (as_cancelled) {
+    const ProtocolFields cancellation{.tpAmb = tpAmb,
+                                      .verAplic = verAplic,
+                                      .chDFe = key_,
+                                      .dhRecbto = DhRecbto,
+                                      .nProt = Protocolo,
+                                      .digVal = protNFe.digVal,
+                                      .cStat = cStat,
+                                      .xMotivo = xMotivo};
+    cancellation.CopyTo(protocol);
+  } else {
+    answer.protNFe.CopyTo(protocol);
+  }
+  JoinProtocol(invoice, as_cancelled ? "" : answer.XMLprotNFe, TextoOuPadrao(versao, VersaoServico));
+  return true;
+}
+
+std::string TNFeConsulta::WithEvents(const NotaFiscal& invoice) const {
+  if (procEventoNFe.Empty()) return {};
+  std::string events;
+  for (const TRetEventoNFeCollectionItem& item : procEventoNFe) events += item.RetEventoNFe.XML;
+  return fmt::format(
+      R"({}<NFeDFe><procNFe versao="{}">{}</procNFe><procEventoNFe versao="{}">{}</procEventoNFe></NFeDFe>)",
+      kXmlDeclaration, EscapeXml(versao), ExtrairTagXml(invoice.XMLOriginal(), "nfeProc"),
+      EscapeXml(procEventoNFe[0].RetEventoNFe.versao), events);
+}
+
+void TNFeConsulta::StoreEvents() const {
+  if (!ExtrairEventos || !config_.Arquivos.SalvarEvento) return;
+  for (const TRetEventoNFeCollectionItem& item : procEventoNFe) {
+    const TRetEventoNFe& processed = item.RetEventoNFe;
+    const TInfEvento& event = processed.InfEvento;
+    // The server's texts become a path here.
+    const std::string name = FiltrarAlfanumericos(Slice(event.id, 2, 52));
+    const std::string folder =
+        config_.Arquivos.GetPathEvento(event.tpEvento, FiltrarAlfanumericos(event.CNPJ), {}, event.dhEvento.Date());
+    const std::string file =
+        CaminhoComBarra(folder) + TextoOuPadrao(name, DataHoraCompacta(DateTime::Now())) + kProcessedEventSuffix;
+    // A registered event never changes, so a copy that is already stored is never the worse one.
+    if (!name.empty() && FileExists(file)) continue;
+    owner_.Gravar(file, ProcessedEvent(processed.versao, ConteudoTagXml(processed.XML, "procEventoNFe")));
+  }
+}
+
+std::string TNFeConsulta::DescreverRetorno() const {
+  return LogLines({{"Versão Layout", versao},
+                   {"Identificador", key_},
+                   {"Ambiente", std::string(TipoAmbienteParaTexto(tpAmb))},
+                   {"Versão Aplicativo", verAplic},
+                   {"Status Código", std::to_string(cStat)},
+                   {"Status Descrição", xMotivo},
+                   {"UF", std::string(CodigoUFParaSiglaUF(cUF))},
+                   {"Chave Acesso", key_},
+                   {"Recebimento", LogTime(DhRecbto)},
+                   {"Protocolo", Protocolo},
+                   {"Digest Value", protNFe.digVal}});
+}
+
+}  // namespace zelt
