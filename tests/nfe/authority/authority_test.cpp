@@ -72,7 +72,8 @@ class TestAuthority : public testing::Test {
 
 TEST_F(TestAuthority, FollowsAnInvoiceFromAuthorizationToCancellation) {
   const std::string invoice = SignedInvoice(1), key = KeyOf(invoice);
-  const std::string query = Message("consSitNFe", "4.00", "<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + key + "</chNFe>");
+  const std::string query =
+      Message("consSitNFe", "4.00", "<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + key + "</chNFe>");
   EXPECT_EQ(Ask(StatusQuery()), "107");
   EXPECT_EQ(Ask(query), "217");
   EXPECT_EQ(Ask(Batch(invoice)), "104 100") << authority_.LastRequest().fault;

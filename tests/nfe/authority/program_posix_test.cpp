@@ -12,7 +12,14 @@ TEST(TestAuthorityProgram, ServesOnlyAClientWithItsCertificateAndObeysCommands) 
   program.WaitForOutput("ready https://");
   ToolOutput({"openssl", "pkcs12", "-legacy", "-nodes", "-in", folder / "client.pfx", "-passin",
               "file:" + folder / "password.txt", "-out", folder / "client.pem"});
-  Command call = {"curl", "-sS", "--noproxy", "*", "--cacert", folder / "root.pem", "--data-binary", "@-",
+  Command call = {"curl",
+                  "-sS",
+                  "--noproxy",
+                  "*",
+                  "--cacert",
+                  folder / "root.pem",
+                  "--data-binary",
+                  "@-",
                   ReadFileText(folder / "ready") + "NFe_SP_H/NfeStatusServico"};
   EXPECT_NE(RunTool(call, Envelope(StatusQuery())).exit_code, 0);
 

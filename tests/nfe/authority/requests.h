@@ -8,7 +8,8 @@
 namespace zelt::test {
 
 inline std::string Message(std::string_view root, std::string_view version, std::string_view content) {
-  return fmt::format(R"(<{0} xmlns="http://www.portalfiscal.inf.br/nfe" versao="{1}">{2}</{0}>)", root, version, content);
+  return fmt::format(R"(<{0} xmlns="http://www.portalfiscal.inf.br/nfe" versao="{1}">{2}</{0}>)", root, version,
+                     content);
 }
 
 inline std::string Envelope(std::string_view document, std::string_view element = "nfeDadosMsg") {
@@ -17,6 +18,8 @@ inline std::string Envelope(std::string_view document, std::string_view element 
                      element, document);
 }
 
-inline std::string StatusQuery() { return Message("consStatServ", "4.00", "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ>"); }
+inline std::string StatusQuery() {
+  return Message("consStatServ", "4.00", "<tpAmb>2</tpAmb><cUF>35</cUF><xServ>STATUS</xServ>");
+}
 
 }  // namespace zelt::test

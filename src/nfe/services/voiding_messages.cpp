@@ -1,0 +1,99 @@
+#include "nfe/services/voiding_messages.h"
+
+#include <fmt/core.h>
+
+#include "common/files.h"
+#include "common/numbers.h"
+#include "common/text.h"
+#include "document/xml/node_values.h"
+#include "document/xml/xml_document.h"
+
+namespace zelt {
+namespace {
+
+constexpr int kMatoGrosso = 51;
+
+std::string NumberElement(std::string_view tag, int value) { return TextElement(tag, std::to_string(value)); }
+
+// A request's infInut has the same elements as an answer's, so one routine reads both.
+void ReadVoiding(TZeltXmlNode info, TRetInutNFe& voiding) {
+  voiding.ReadHeader(info);
+  voiding.Id = ObterConteudoAtributo(info.Attribute("Id"));
+  voiding.ano = NodeInt(info.FindAnyNs("ano"));
+  voiding.CNPJ = ObterCNPJCPFNo(info);
+  voiding.Modelo = NodeInt(info.FindAnyNs("mod"));
+  voiding.Serie = NodeInt(info.FindAnyNs("serie"));
+  voiding.nNFIni = NodeInt(info.FindAnyNs("nNFIni"));
+  voiding.nNFFin = NodeInt(info.FindAnyNs("nNFFin"));
+  voiding.nProt = NodeText(info.FindAnyNs("nProt"));
+  voiding.xJust = NodeText(info.FindAnyNs("xJust"));
+  voiding.dhRecbto = NodeDateTime(info.FindAnyNs("dhRecbto"));
+}
+
+}  // namespace
+
+void TRetInutNFe::Read(TZeltXmlNode root) {
+  const TZeltXmlNode nested = root.FindAnyNs("retInutNFe");
+  ReadVoiding((nested ? nested : root).FindAnyNs("infInut"), *this);
+  versao = ObterConteudoAtributo(root.Attribute("versao"));
+}
+
+std::string TinutNFe::GerarXML() {
+  const std::string digits = FiltrarDigitos(CNPJ);
+  const bool is_person = cUF == kMatoGrosso && digits.size() == 11;
+  ID = "ID" + InteiroComZeros(cUF, 2) + InteiroComZeros(ano, 4).substr(2) + (is_person ? "000" : "") + digits +
+       InteiroComZeros(modelo, 2) + InteiroComZeros(serie, 3) + InteiroComZeros(nNFIni, 9) + InteiroComZeros(nNFFin, 9);
+  if (ano > 2000) ano -= 2000;
+
+  const std::string fields = TextElement("tpAmb", ToCode(tpAmb)) + TextElement("xServ", "INUTILIZAR") +
+                             NumberElement("cUF", cUF) + TextElement("ano", fmt::format("{:02}", ano)) +
+                             TextElement(is_person ? "CPF" : "CNPJ", digits) + NumberElement("mod", modelo) +
+                             NumberElement("serie", serie) + NumberElement("nNFIni", nNFIni) +
+                             NumberElement("nNFFin", nNFFin) + TextElement("xJust", xJust);
+  return RootElement("inutNFe", Versao, fmt::format(R"(<infInut Id="{}">{}</infInut>)", ID, fields));
+}
+
+std::string TinutNFe::ObterNomeArquivo() const { return FiltrarDigitos(ID) + "-ped-inu.xml"; }
+
+bool TinutNFe::LerXML(const std::string& CaminhoArquivo) { return LerXMLFromString(ReadFileText(CaminhoArquivo)); }
+
+bool TinutNFe::LerXMLFromString(const std::string& AXML) {
+  TRetInutNFe request;
+  try {
+    TZeltXmlDocument document;
+    document.LoadFromXml(AXML);
+    TZeltXmlNode element = document.Root();
+    XML = AXML;
+    if (SameText(element.LocalName(), "ProcInutNFe")) {
+      Versao = ObterConteudoAtributo(element.Attribute("versao"));
+      element = element.FindAnyNs("inutNFe");
+    }
+    ReadVoiding(element.FindAnyNs("infInut"), request);
+    LerSignatureNo(element.Find("Signature"), signature);
+  } catch (const std::exception&) {
+    return false;
+  }
+  ID = request.Id;
+  tpAmb = request.tpAmb;
+  cUF = request.cUF;
+  ano = request.ano;
+  CNPJ = request.CNPJ;
+  modelo = request.Modelo;
+  serie = request.Serie;
+  nNFIni = request.nNFIni;
+  nNFFin = request.nNFFin;
+  xJust = request.xJust;
+
+  TRetInutNFe answer;
+  answer.XmlRetorno = AXML;
+  if (!answer.LerXml()) return true;
+  if (ID.empty()) {
+    ID = answer.Id;
+    tpAmb = answer.tpAmb;
+  }
+  if (answer.xJust.empty()) answer.xJust = xJust;
+  RetInutNFe = answer;
+  return true;
+}
+
+}  // namespace zelt
