@@ -20,7 +20,14 @@ SignatureAlgorithms SignatureAlgorithmsOf(TSSLDgst digest) {
   }
 }
 
-bool XmlAssinado(std::string_view xml) { return FindText(xml, "<signature") != xml.npos; }
+// From the end, where a signature is.
+bool XmlAssinado(std::string_view xml) {
+  constexpr std::string_view kTag = "<signature";
+  for (std::size_t at = xml.size(); at-- > 1;) {
+    if (xml[at - 1] == '<' && (xml[at] | 0x20) == 's' && SameText(xml.substr(at - 1, kTag.size()), kTag)) return true;
+  }
+  return false;
+}
 
 std::string ModeloAssinaturaXml(std::string_view id, bool com_x509, std::string_view atributos_assinatura,
                                 TSSLDgst digest, std::string_view atributos_valor) {

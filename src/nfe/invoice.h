@@ -18,6 +18,8 @@ class NotaFiscal {
   NotaFiscal(const NotaFiscal&) = delete;
   NotaFiscal& operator=(const NotaFiscal& source);  // stays with its own component
 
+  TZeltNFe& Owner() const { return owner_; }
+
   // The last text generated or loaded, declared as UTF-8.
   const std::string& XMLOriginal() const { return xml_; }
   void SetXMLOriginal(std::string xml);
@@ -68,7 +70,9 @@ class NotaFiscal {
   std::string NomeArq;  // the document's file, when known
 
  private:
+  void StartModel();
   std::string InvoiceElement() const;
+  void AddQrCode(std::string& signed_xml);
   void StoreSigned() const;
   TZeltDFeDANFeReport& Report() const;
 

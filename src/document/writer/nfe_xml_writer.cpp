@@ -105,6 +105,12 @@ bool TNFeXmlWriter::GerarXml() {
   return false;
 }
 
+std::string TNFeXmlWriter::SupplementXml() {
+  const XmlGroup supplement = StartDocument("infNFeSupl");
+  WriteSupplement(MakeContext(NFe, Opcoes), supplement);
+  return supplement.Node().OuterXml();
+}
+
 std::string TNFeXmlWriter::ObterNomeArquivo() const { return FiltrarDigitos(NFe.infNFe.ID) + "-nfe.xml"; }
 
 }  // namespace zelt

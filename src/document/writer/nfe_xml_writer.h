@@ -30,6 +30,8 @@ class TNFeXmlWriter : public XmlWriterWith<TNFeXmlWriterOptions> {
   // key, "SEM GTIN" for an empty bar code and the texts that the test environment demands.
   bool GerarXml() override;
   std::string ObterNomeArquivo() const override;
+  // The infNFeSupl element alone, to be spliced into a signed text. It replaces Document and the alerts.
+  std::string SupplementXml();
 
   TNFe& NFe;
   // The technical responsible's security code. Only its hash is written.

@@ -33,8 +33,8 @@ std::string Element(std::string_view tag, std::string_view content) {
   return fmt::format("<{0}>{1}</{0}>", tag, content);
 }
 
-std::string Protocol(std::string_view version, std::string_view id, std::string_view elements) {
-  return fmt::format(R"(<protNFe versao="{}"><infProt Id="{}">{}</infProt></protNFe>)", EscapeXml(version),
+std::string Protocol(std::string_view kind, std::string_view version, std::string_view id, std::string_view elements) {
+  return fmt::format(R"(<prot{0} versao="{1}"><infProt Id="{2}">{3}</infProt></prot{0}>)", kind, EscapeXml(version),
                      EscapeXml(id), elements);
 }
 
@@ -50,51 +50,9 @@ std::string ProtocolFromReceipt(TProcNFe& proc, TGerador& generator) {
     }
     proc.nProt = number;
     generator.ListaDeAlertas.clear();
-    if (Contains(reader.Grupo, "infProt Id")) return reader.Grupo;
-    return ReplaceAll(reader.Grupo, "<infProt>", "<infProt Id=\"ID" + EscapeXml(number) + "\">");
+    return WithProtocolId(reader.Grupo, number);
   }
   return {};
-}
-
-std::string ProtocolFromSituation(const TProcNFe& proc, TGerador& generator) {
-  const std::string answer = ReadOrAlert(generator, proc.PathRetConsSitNFe, "XR06", "SITUAÇÃO");
-  const bool cancelled = IsOneOf(Trim(RawValue(answer, "cStat")), "101", "151", "155");
-  const std::string part = cancelled ? ExtrairEntreMarcas(answer, "<infCanc", "</infCanc>")
-                                     : ExtrairEntreMarcas(answer, "<infProt", "</infProt>");
-  const std::string number = RawValue(part, "nProt");
-  if (IsBlank(number)) return {};
-
-  std::string elements;
-  for (const std::string tag :
-       {"tpAmb", "verAplic", "chNFe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"}) {
-    elements += Element(tag, RawValue(IsOneOf(tag, "dhRecbto", "nProt") ? part : answer, tag));
-  }
-  return Protocol(proc.Versao, "ID" + number, elements);
-}
-
-std::string ProtocolFromFields(const TProcNFe& proc, TGerador& generator) {
-  if (proc.chNFe.empty() && proc.nProt.empty()) {
-    generator.wAlerta("XR06", "RECIBO/SITUAÇÃO", "RECIBO/SITUAÇÃO", kFileNotFound);
-    return {};
-  }
-  // An application's version starts with its state, or with "SV" for the shared virtual authorities.
-  const std::string state = proc.verAplic.starts_with("SV") ? CodigoUFParaUF(StrToIntDef(Slice(proc.chNFe, 0, 2), 0))
-                                                            : EsquerdaTexto(proc.verAplic, 2);
-  const std::string offset = proc.Versao >= "3.10" ? ObterFusoHorario(state, proc.dhRecbto) : "";
-
-  std::string elements;
-  const auto add = [&](std::string_view tag, std::string_view value) { elements += Element(tag, EscapeXml(value)); };
-  add("tpAmb", TipoAmbienteParaTexto(proc.tpAmb));
-  add("verAplic", proc.verAplic);
-  add("chNFe", proc.chNFe);
-  add("dhRecbto", DataHoraParaISO(proc.dhRecbto) + offset);
-  add("nProt", proc.nProt);
-  add("digVal", proc.digVal);
-  add("cStat", std::to_string(proc.cStat));
-  add("xMotivo", proc.xMotivo);
-  add("cMsg", std::to_string(proc.cMsg));
-  add("xMsg", proc.xMsg);
-  return Protocol(proc.Versao, Contains(proc.nProt, "ID") ? proc.nProt : "ID" + proc.nProt, elements);
 }
 
 void GatherTexts(TProcNFe& proc, TGerador& generator) {
@@ -104,13 +62,62 @@ void GatherTexts(TProcNFe& proc, TGerador& generator) {
 
   const bool receipt = !proc.PathRetConsReciNFe.empty();
   const bool situation = !proc.PathRetConsSitNFe.empty();
-  if (!receipt && !situation) proc.XML_prot = ProtocolFromFields(proc, generator);
+  if (!receipt && !situation) {
+    if (proc.chNFe.empty() && proc.nProt.empty()) {
+      generator.wAlerta("XR06", "RECIBO/SITUAÇÃO", "RECIBO/SITUAÇÃO", kFileNotFound);
+    } else {
+      proc.XML_prot = ProtocolFromFields(proc, "NFe");
+    }
+  }
   if (receipt && !situation) proc.XML_prot = ProtocolFromReceipt(proc, generator);
-  if (!receipt && situation) proc.XML_prot = ProtocolFromSituation(proc, generator);
+  if (!receipt && situation) {
+    const std::string answer = ReadOrAlert(generator, proc.PathRetConsSitNFe, "XR06", "SITUAÇÃO");
+    proc.XML_prot = ProtocolFromSituation(answer, proc.Versao, "NFe");
+  }
   proc.XML_NFe = invoice;
 }
 
 }  // namespace
+
+std::string WithProtocolId(std::string_view protocol, std::string_view nProt) {
+  return ReplaceAll(protocol, "<infProt>", "<infProt Id=\"ID" + EscapeXml(nProt) + "\">");
+}
+
+std::string ProtocolFromSituation(std::string_view answer, std::string_view version, const std::string& kind) {
+  const bool cancelled = IsOneOf(Trim(RawValue(answer, "cStat")), "101", "151", "155");
+  const std::string part = cancelled ? ExtrairEntreMarcas(answer, "<infCanc", "</infCanc>")
+                                     : ExtrairEntreMarcas(answer, "<infProt", "</infProt>");
+  const std::string number = RawValue(part, "nProt");
+  if (IsBlank(number)) return {};
+
+  std::string elements;
+  for (const std::string& tag :
+       Strings{"tpAmb", "verAplic", "ch" + kind, "dhRecbto", "nProt", "digVal", "cStat", "xMotivo", "cMsg", "xMsg"}) {
+    elements += Element(tag, RawValue(IsOneOf(tag, "dhRecbto", "nProt") ? part : answer, tag));
+  }
+  return Protocol(kind, version, "ID" + number, elements);
+}
+
+std::string ProtocolFromFields(const TProcNFe& proc, const std::string& kind) {
+  // An application's version starts with its state, or with "SV" for the shared virtual authorities.
+  const std::string state = proc.verAplic.starts_with("SV") ? CodigoUFParaUF(StrToIntDef(Slice(proc.chNFe, 0, 2), 0))
+                                                            : EsquerdaTexto(proc.verAplic, 2);
+  const bool with_offset = kind != "NFe" || proc.Versao >= "3.10";
+
+  std::string elements;
+  const auto add = [&](std::string_view tag, std::string_view value) { elements += Element(tag, EscapeXml(value)); };
+  add("tpAmb", TipoAmbienteParaTexto(proc.tpAmb));
+  add("verAplic", proc.verAplic);
+  add("ch" + kind, proc.chNFe);
+  add("dhRecbto", DataHoraParaISO(proc.dhRecbto) + (with_offset ? ObterFusoHorario(state, proc.dhRecbto) : ""));
+  add("nProt", proc.nProt);
+  add("digVal", proc.digVal);
+  add("cStat", std::to_string(proc.cStat));
+  add("xMotivo", proc.xMotivo);
+  add("cMsg", std::to_string(proc.cMsg));
+  add("xMsg", proc.xMsg);
+  return Protocol(kind, proc.Versao, Contains(proc.nProt, "ID") ? proc.nProt : "ID" + proc.nProt, elements);
+}
 
 bool GerarXML(TProcNFe& procNFe, TGerador& Gerador) {
   Gerador.ListaDeAlertas.clear();

@@ -2,6 +2,7 @@
 
 #include "common/exceptions.h"
 #include "common/files.h"
+#include "document/xml/field_writer.h"
 #include "framework/configuration/settings_section.h"
 #include "framework/dfe.h"
 
@@ -39,6 +40,14 @@ void TConfiguracoes::GravarIni(TMemIniFile& AIni) {
 void TConfiguracoes::LerIni(const TMemIniFile& AIni) {
   for (ConfigurationBranch* branch : Branches())
     branch->Persist(SettingsSection::ToRead(AIni, SessaoIni, ChaveCryptINI));
+}
+
+void TConfiguracoes::CopyWriterOptions(TZeltXmlWriterOptions& options) const {
+  options.FormatoAlerta = Geral.FormatoAlerta();
+  options.RetirarAcentos = Geral.RetirarAcentos;
+  options.RetirarEspacos = Geral.RetirarEspacos;
+  options.IdentarXML = Geral.IdentarXML;
+  options.QuebraLinha = WebServices.QuebradeLinha;
 }
 
 void TConfiguracoes::LerParams(const std::string& NomeArqParams) {

@@ -11,6 +11,7 @@
 namespace zelt {
 
 class TMemIniFile;
+struct TZeltXmlWriterOptions;
 
 // The software house's security code.
 class TRespTecConf : public ConfigurationBranch {
@@ -38,6 +39,9 @@ class TConfiguracoes {
   // Secrets are written encrypted under ChaveCryptINI, and not at all without it.
   void GravarIni(TMemIniFile& AIni);
   void LerIni(const TMemIniFile& AIni);
+
+  // The settings that every XML writer follows.
+  void CopyWriterOptions(TZeltXmlWriterOptions& options) const;
 
   // Takes the address table from a file.
   void LerParams(const std::string& NomeArqParams);

@@ -31,6 +31,9 @@ class TZeltDFeDANFeReport : public TZeltDFeReport {
   TZeltNFe* ZeltNFe() const { return component_; }
   void SetZeltNFe(TZeltNFe* component);
 
+  // Sets IndexImpressaoIndividual for the document at that place of the collection.
+  void SelectDocument(int index) { IndexImpressaoIndividual = index + FirstIndex(); }
+
   TZeltTipoImpressao TipoDANFE() const { return layout_; }
   virtual void SetTipoDANFE(TZeltTipoImpressao value) { layout_ = value; }
 
@@ -102,6 +105,8 @@ class TZeltDFeDANFeReport : public TZeltDFeReport {
   [[noreturn]] void ErroNaoImplementado(std::string_view entry_point) const;
 
  private:
+  int FirstIndex() const;
+
   TZeltNFe* component_ = nullptr;
   TZeltTipoImpressao layout_ = TZeltTipoImpressao::tiRetrato;
 };
