@@ -74,10 +74,9 @@ std::string TZeltNFe::GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico) 
 
 std::string TZeltNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico) const {
   if (VersaoServico == 0) return {};
-  return fmt::format("{}{}{}_v{}.xsd", CaminhoComBarra(Configuracoes.Arquivos.PathSchemas()),
-                     SchemaEventoParaTexto(ASchemaEventoNFe),
-                     ASchemaEventoNFe == TSchemaNFe::schEnvEPEC ? GetNomeModeloDFe() : "",
-                     FormatFixed(VersaoServico, 2));
+  return fmt::format(
+      "{}{}{}_v{}.xsd", CaminhoComBarra(Configuracoes.Arquivos.PathSchemas()), SchemaEventoParaTexto(ASchemaEventoNFe),
+      ASchemaEventoNFe == TSchemaNFe::schEnvEPEC ? GetNomeModeloDFe() : "", FormatFixed(VersaoServico, 2));
 }
 
 std::string TZeltNFe::AuthorityFor(std::string_view uf) const {
@@ -111,10 +110,10 @@ std::string TZeltNFe::GerarChaveContingencia(const TNFe& FNFe) {
   const bool contingency = IsOneOf(ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS);
   const std::int64_t cents = RoundToEven(static_cast<double>(totals.vNF.Scaled()) / 100);
 
-  const std::string key = fmt::format(
-      "{}{}{}{}{}{}{:02}", abroad ? "99" : InteiroComZeros(city, 2),
-      contingency ? TipoEmissaoParaTexto(ide.tpEmis) : "0", ZerosEsquerda(abroad ? "" : FNFe.Dest.CNPJCPF, 14),
-      InteiroComZeros(cents, 14), totals.vICMS != 0 ? 1 : 2, totals.vST != 0 ? 1 : 2, ide.dEmi.Parts().day);
+  const std::string key = fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : InteiroComZeros(city, 2),
+                                      contingency ? TipoEmissaoParaTexto(ide.tpEmis) : "0",
+                                      ZerosEsquerda(abroad ? "" : FNFe.Dest.CNPJCPF, 14), InteiroComZeros(cents, 14),
+                                      totals.vICMS != 0 ? 1 : 2, totals.vST != 0 ? 1 : 2, ide.dEmi.Parts().day);
 
   // The weights run from 2 to 9, starting at the last digit.
   int sum = 0;

@@ -173,9 +173,9 @@ bool TZeltNFe::AdministrarCSC(const std::string& ARaizCNPJ, TqrmIndOperacao AInd
                               const std::string& ACodigoCSC) {
   TAdministrarCSCNFCe& service = WebServices.AdministrarCSCNFCe;
   service.RaizCNPJ = ARaizCNPJ;
-  service.indOp = AIndOP;
-  service.IdCSC = AIdCSC;
-  service.CodigoCSC = ACodigoCSC;
+  service.indOP = AIndOP;
+  service.idCsc = AIdCSC;
+  service.codigoCsc = ACodigoCSC;
   return Run(*this, service);
 }
 
@@ -220,6 +220,7 @@ void TZeltNFe::ImprimirInutilizacaoPDF() {
 
 Bytes TZeltNFe::GravarStream() {
   ObterTimeZoneConf() = Configuracoes.WebServices.TimeZoneConf;
+  if (EventoNFe.Versao.empty()) EventoNFe.Versao = "1.00";  // the service sets it, but the batch may not have been sent
   EventoNFe.GerarXml();
   return EventoNFe.XmlEnvio;
 }

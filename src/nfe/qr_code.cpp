@@ -39,8 +39,8 @@ TqrmVersaoQrCode VersionFor(const TZeltNFe& component, double layout) {
   return TZeltNFe::AjustarVersaoQRCode(component.Configuracoes.Geral.VersaoQRCode, NumeroParaVersaoDF(layout));
 }
 
-std::string Address(TZeltNFe& component, std::string_view name, int state, TZeltTipoAmbiente environment,
-                    TqrmVersaoQrCode version) {
+std::string TableAddress(TZeltNFe& component, std::string_view name, int state, TZeltTipoAmbiente environment,
+                         TqrmVersaoQrCode version) {
   return component.LerURLDeParams("NFCe", CodigoUFParaUF(state), environment, name, VersaoQrCodeParaNumero(version));
 }
 
@@ -61,11 +61,11 @@ std::string Compact(const std::string& address, const std::string& fields) {
 
 std::string Version1(TZeltNFe& component, const std::string& address, const Sale& sale) {
   ObterTimeZoneConf() = component.Configuracoes.WebServices.TimeZoneConf;
-  const std::string query = fmt::format(
-      "chNFe={}&nVersao=100&tpAmb={}{}&dhEmi={}&vNF={}&vICMS={}&digVal={}&cIdToken={}", sale.key,
-      TipoAmbienteParaTexto(sale.environment), sale.recipient.empty() ? "" : "&cDest=" + sale.recipient,
-      sale.Hex(DataHoraComFusoCodigoUF(sale.state, sale.issued)), Sale::Money(sale.total), Sale::Money(sale.icms),
-      sale.Hex(sale.digest), InteiroComZeros(CscId(component), 6));
+  const std::string query =
+      fmt::format("chNFe={}&nVersao=100&tpAmb={}{}&dhEmi={}&vNF={}&vICMS={}&digVal={}&cIdToken={}", sale.key,
+                  TipoAmbienteParaTexto(sale.environment), sale.recipient.empty() ? "" : "&cDest=" + sale.recipient,
+                  sale.Hex(DataHoraComFusoCodigoUF(sale.state, sale.issued)), Sale::Money(sale.total),
+                  Sale::Money(sale.icms), sale.Hex(sale.digest), InteiroComZeros(CscId(component), 6));
   return address + (Contains(address, "?") ? "&" : "?") + query + "&cHashQRCode=" + Hash(component, query);
 }
 
@@ -109,7 +109,7 @@ std::string TZeltNFe::GetURLQRCode(const TNFe& FNFe) {
                   .icms = FNFe.Total.ICMSTot.vICMS,
                   .digest = FNFe.signature.DigestValue};
   const TqrmVersaoQrCode version = std::max(VersionFor(*this, FNFe.infNFe.Versao), veqr100);
-  const std::string address = Address(*this, "URL-QRCode", sale.state, sale.environment, version);
+  const std::string address = TableAddress(*this, "URL-QRCode", sale.state, sale.environment, version);
   if (version == veqr300) return Version3(*this, address, sale, dest);
   return version == veqr200 ? Version2(*this, address, sale) : Version1(*this, address, sale);
 }
@@ -117,15 +117,21 @@ std::string TZeltNFe::GetURLQRCode(const TNFe& FNFe) {
 std::string TZeltNFe::GetURLQRCode(int CUF, TZeltTipoAmbiente TipoAmbiente, std::string_view AChaveNFe,
                                    std::string_view Destinatario, DateTime DataHoraEmissao, Amount ValorTotalNF,
                                    Amount ValorTotalICMS, std::string_view DigestValue, double Versao) {
-  const Sale sale{CUF,          TipoAmbiente,   FiltrarDigitos(AChaveNFe), Trim(Destinatario), DataHoraEmissao,
-                  ValorTotalNF, ValorTotalICMS, DigestValue};
+  const Sale sale{CUF,
+                  TipoAmbiente,
+                  FiltrarDigitos(AChaveNFe),
+                  Trim(Destinatario),
+                  DataHoraEmissao,
+                  ValorTotalNF,
+                  ValorTotalICMS,
+                  DigestValue};
   const TqrmVersaoQrCode version = VersionFor(*this, Versao);
-  const std::string address = Address(*this, "URL-QRCode", CUF, TipoAmbiente, version);
+  const std::string address = TableAddress(*this, "URL-QRCode", CUF, TipoAmbiente, version);
   return version >= veqr200 ? Version2(*this, address, sale) : Version1(*this, address, sale);
 }
 
 std::string TZeltNFe::GetURLConsultaNFCe(int CUF, TZeltTipoAmbiente TipoAmbiente, double Versao) {
-  return Address(*this, "URL-ConsultaNFCe", CUF, TipoAmbiente, VersionFor(*this, Versao));
+  return TableAddress(*this, "URL-ConsultaNFCe", CUF, TipoAmbiente, VersionFor(*this, Versao));
 }
 
 }  // namespace zelt

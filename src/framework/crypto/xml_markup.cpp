@@ -77,6 +77,20 @@ ElementSpan FindElementSpan(std::string_view xml, std::size_t ordinal) {
   return span;
 }
 
+std::vector<std::string_view> ChildElements(std::string_view xml) {
+  std::vector<std::string_view> children;
+  int depth = 0;
+  for (std::size_t begin = 0, at = 0; at < xml.size();) {
+    const Token token = FirstToken(xml.substr(at));
+    if (IsOneOf(token.kind, Kind::kStartTag, Kind::kEmptyTag) && ++depth == 2) begin = at;
+    at += token.text.size();
+    if (IsOneOf(token.kind, Kind::kEndTag, Kind::kEmptyTag) && depth-- == 2) {
+      children.push_back(xml.substr(begin, at - begin));
+    }
+  }
+  return children;
+}
+
 std::string RemoveLineBreaks(std::string_view xml) {
   if (xml.find('\n') == xml.npos && xml.find('\r') == xml.npos) return std::string(xml);
   const auto is_break = [](char c) { return c == '\r' || c == '\n'; };

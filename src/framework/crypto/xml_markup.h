@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelt {
 
@@ -15,6 +16,8 @@ struct ElementSpan {
 
 // The element at that place in document order, from 0. The text is well formed and has no DTD.
 ElementSpan FindElementSpan(std::string_view xml, std::size_t ordinal);
+// The whole text of each child element of the root.
+std::vector<std::string_view> ChildElements(std::string_view xml);
 
 // Inside a tag, where a line break separates things, it becomes the blank that a parser would read.
 std::string RemoveLineBreaks(std::string_view xml);

@@ -146,7 +146,7 @@ void TDFeWebService::PreencherParamsIntegrador() {
 }
 
 void TDFeWebService::SetIntegratorParameter(std::string_view name, std::string_view value) const {
-  if (const auto integrator = dfe_.Integrador.lock()) integrator->Parametros.Set(name, value);
+  if (const auto integrator = dfe_.Integrador.lock()) integrator->SetParametro(name, value);
 }
 
 void TDFeWebService::MontarEnvelopeSoap() {
