@@ -74,9 +74,15 @@ std::string TZeltNFe::GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico) 
 
 std::string TZeltNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico) const {
   if (VersaoServico == 0) return {};
-  return fmt::format(
-      "{}{}{}_v{}.xsd", CaminhoComBarra(Configuracoes.Arquivos.PathSchemas()), SchemaEventoParaTexto(ASchemaEventoNFe),
-      ASchemaEventoNFe == TSchemaNFe::schEnvEPEC ? GetNomeModeloDFe() : "", FormatFixed(VersaoServico, 2));
+  const auto file = [&](std::string_view model) {
+    return fmt::format("{}{}{}_v{}.xsd", CaminhoComBarra(Configuracoes.Arquivos.PathSchemas()),
+                       SchemaEventoParaTexto(ASchemaEventoNFe), model, FormatFixed(VersaoServico, 2));
+  };
+  if (ASchemaEventoNFe != TSchemaNFe::schEnvEPEC) return file("");
+  // Each model has its own EPEC schema, and the NF-e's is published without the model's name.
+  const bool as_published =
+      Configuracoes.Geral.ModeloDF == TqrmModeloDF::moNFe && !FileExists(file("NFe")) && FileExists(file(""));
+  return file(as_published ? "" : GetNomeModeloDFe());
 }
 
 std::string TZeltNFe::AuthorityFor(std::string_view uf) const {

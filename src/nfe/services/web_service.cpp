@@ -233,7 +233,7 @@ void TDFeWebService::TakeAnswer(std::initializer_list<std::string_view> result_e
 
 void TDFeWebService::ExigirResposta() const {
   if (!RetWS.empty()) return;
-  throw EZeltDFeException("Erro ao obter resposta do webservice." + (RetornoWS.empty() ? "" : kCrLf + RetornoWS));
+  throw EZeltDFeException(kNoUsableAnswer + (RetornoWS.empty() ? "" : kCrLf + RetornoWS));
 }
 
 void TDFeWebService::AssinarDadosMsg(std::string_view AXML, std::string_view docElement, std::string_view infElement,
