@@ -68,7 +68,11 @@ void JoinProtocol(NotaFiscal& invoice, std::string_view protNFe, std::string_vie
   TProcNFe parts = invoice.NFe.procNFe;
   parts.Versao = version;
   parts.XML_NFe = InserirNamespace(invoice.XMLOriginal(), "NFe", kNFeNamespace);
-  parts.XML_prot = StandsAlone(protNFe) ? std::string(protNFe) : ProtocolFromFields(parts, "NFe");
+  parts.XML_prot = protNFe;
+  if (!StandsAlone(protNFe)) {
+    // The schema takes no empty message.
+    parts.XML_prot = ReplaceFirst(ProtocolFromFields(parts, "NFe"), "<cMsg>0</cMsg><xMsg></xMsg>", "");
+  }
   if (!GerarXML(parts, generator)) throw EZeltNFeException("NFe não encontrada no XML");
   invoice.SetXMLOriginal(std::move(generator.ArquivoFormatoXML));
 }

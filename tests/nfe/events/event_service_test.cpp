@@ -101,9 +101,11 @@ TEST_F(EventService, EachEventOfABatchGetsItsOwnAnswer) {
 
 TEST_F(EventService, AnAnswerMayNameOnlyTheKey) {
   const auto entry = [&](const char* status) {
-    return "<retEvento><infEvento><cStat>" + std::string(status) + "</cStat><chNFe>" + key + "</chNFe></infEvento></retEvento>";
+    return "<retEvento><infEvento><cStat>" + std::string(status) + "</cStat><chNFe>" + key +
+           "</chNFe></infEvento></retEvento>";
   };
-  authority.Next(Mishap::Document("<retEnvEvento><cStat>128</cStat>" + entry("135") + entry("594") + "</retEnvEvento>"));
+  authority.Next(
+      Mishap::Document("<retEnvEvento><cStat>128</cStat>" + entry("135") + entry("594") + "</retEnvEvento>"));
   ASSERT_TRUE(Send({Event(teCCe, 1), Event(teCCe, 2), Event(teCCe, 3)}));
   EXPECT_EQ(Result(0).cStat, 135);
   EXPECT_EQ(Result(1).cStat, 594);
@@ -114,8 +116,9 @@ TEST_F(EventService, InvalidEventsAreNotSent) {
   SKIP_WITHOUT_SCHEMAS();
   TInfEvento unjustified = Event(teManifDestOperNaoRealizada);
   unjustified.detEvento.xJust = "Não";
-  EXPECT_TRUE(ErrorOf([&] { Send({unjustified, Event(teManifDestCiencia)}); })
-                  .starts_with("Falha na validação dos dados do Evento: "));
+  EXPECT_TRUE(ErrorOf([&] {
+                Send({unjustified, Event(teManifDestCiencia)});
+              }).starts_with("Falha na validação dos dados do Evento: "));
   EXPECT_TRUE(ErrorOf([&] { Send({Event(teCCe, 100)}); }).starts_with("Falha na validação da Mensagem do Evento: "));
   EXPECT_TRUE(authority.Requests().empty());
   EXPECT_EQ(nfe.Status(), TStatusZeltNFe::stIdle);

@@ -97,7 +97,8 @@ TEST_F(Situation, ExtractsEvents) {
 
 TEST_F(Situation, AnUnsignedCopyDoesNotReplaceTheStoredInvoice) {
   nfe.NotasFiscais.Clear();
-  nfe.NotasFiscais.LoadFromString(ReplaceFirst(InvoiceIn(authorized), ExtrairTagXml(authorized, "Signature", {true}), ""));
+  nfe.NotasFiscais.LoadFromString(
+      ReplaceFirst(InvoiceIn(authorized), ExtrairTagXml(authorized, "Signature", {true}), ""));
   EXPECT_TRUE(query.Executar());
   EXPECT_EQ(ReadFileBytes(file), authorized);
 }

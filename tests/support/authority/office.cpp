@@ -200,7 +200,7 @@ Verdict Office::JudgeEvent(Case& request, const Element& event) {
 
   const Verdict linked{135, "Evento registrado e vinculado a NF-e"};
   if (!options_.keep_history) return linked;
-  if (Contains(events_[key], id)) return Rejection(573, "Duplicidade de Evento");
+  if (Contains(events_[key], "\"" + id + "\"")) return Rejection(573, "Duplicidade de Evento");
   const Invoice* invoice = FindInvoice(key);
   if (!invoice) {
     return IsCancellation(info) ? Rejection(494, "Chave de Acesso inexistente")
