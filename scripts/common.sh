@@ -12,7 +12,7 @@ build_packages=(
 )
 # The outside judges and servers that the tests run.
 test_packages=(
-  libxml2-utils openssl xmlsec1 zbar-tools poppler-utils fonts-urw-base35 cups-daemon cups-client python3-aiosmtpd
+  curl libxml2-utils openssl xmlsec1 zbar-tools poppler-utils fonts-urw-base35 cups-daemon cups-client python3-aiosmtpd
 )
 check_packages=(clang libclang-rt-14-dev clang-format)
 windows_packages=(
