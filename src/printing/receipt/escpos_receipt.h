@@ -10,7 +10,7 @@ namespace zelt {
 
 class TZeltPosPrinter;
 
-// A receipt reaches the printer's buffer only once it is whole, so a failure leaves nothing for the next one.
+// A receipt goes to the printer only once it is whole, so a failure leaves nothing behind for the next one.
 class TZeltNFeDANFeESCPOS : public TZeltNFeDANFCEClass {
  public:
   std::string ClassName() const override { return "TZeltNFeDANFeESCPOS"; }
@@ -34,8 +34,10 @@ class TZeltNFeDANFeESCPOS : public TZeltNFeDANFCEClass {
 
  private:
   TZeltPosPrinter& Printer() const;
+  TZeltNFe& Component() const;
   const TNFe& Document(const TNFe* given) const;
-  void PrintSale(const TNFe* given, bool with_items);
+  std::string ObterQRCode(const TNFe& nfe) const;
+  void GerarDANFCe(const TNFe* given, bool summary);
 
   std::weak_ptr<TZeltPosPrinter> printer_;
 };
