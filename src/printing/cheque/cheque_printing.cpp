@@ -147,7 +147,7 @@ Bytes TZeltPosPrinter::ComandoModoPaginaCheque() {
 Bytes TZeltPosPrinter::PosicionarTextoCheque(std::string_view texto, TPoint position) {
   const Bytes move = PosPrinter().ComandoPosicionaModoPagina(
       {DotsFromFarEdge(Cheques.Dimensao.X, position.X, 565), DotsFromFarEdge(Cheques.Dimensao.Y, position.Y, 620)});
-  return move + DecodificarTexto(ToPrinterBytes(texto, true)) + PosPrinter().Cmd.PuloDeLinha;
+  return move + DecodificarTexto(CodificarPaginaDeCodigo(texto, true)) + PosPrinter().Cmd.PuloDeLinha;
 }
 
 void TZeltPosPrinter::PrintChequePage(const std::vector<std::pair<std::string, TPoint>>& fields) {

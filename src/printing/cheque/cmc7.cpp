@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/check_digits.h"
 #include "common/text.h"
@@ -26,15 +27,16 @@ char DigitoModulo10CMC7(std::string_view digits, int first_weight) {
   return static_cast<char>('0' + (10 - sum % 10) % 10);
 }
 
-int AccountDigits(int bank) {
-  if (IsOneOf(bank, 1, 33, 479)) return 8;
-  if (IsOneOf(bank, 41, 104)) return 10;
-  if (IsOneOf(bank, 341, 399)) return 6;
-  return bank == 389 ? 9 : 7;
+// Where the account starts within its field of ten digits.
+int PosicaoConta(int bank) {
+  if (IsOneOf(bank, 1, 33, 479)) return 2;
+  if (IsOneOf(bank, 41, 104)) return 0;
+  if (IsOneOf(bank, 341, 399)) return 4;
+  return bank == 389 ? 1 : 3;
 }
 
 void CheckLayout(std::string_view band) {
-  if (band.size() != kMask.size()) throw std::runtime_error("Banda CMC7 deve ter 34 caracteres");
+  if (std::cmp_not_equal(TamanhoTexto(band), kMask.size())) throw std::runtime_error("Banda CMC7 deve ter 34 caracteres");
   for (std::size_t i = 0; i + 1 < kMask.size(); ++i) {
     const bool digit = kMask[i] == '9';
     if (digit ? EhDigito(band[i]) : IsOneOf(band[i], kMask[i], kOtherMask[i])) continue;
@@ -61,14 +63,12 @@ CMC7Fields SplitBand(const std::string& band) {
       fields.DvCMC7 != DigitoModulo10CMC7(account, 1)) {
     throw std::runtime_error("CMC7 Inválido");
   }
-  fields.Conta = DireitaTexto(account, AccountDigits(StrToInt(fields.Banco)));
+  fields.Conta = account.substr(PosicaoConta(StrToInt(fields.Banco)));
   fields.C1 = StrToInt(DigitoModulo11(fields.Comp + fields.Banco + fields.Agencia));
   fields.C2 = StrToInt(DigitoModulo11(fields.Conta));
   fields.C3 = StrToInt(DigitoModulo11(fields.Numero));
   return fields;
 }
-
-std::string Fitted(std::string_view field, int width) { return ZerosEsquerda(TrimView(field), width); }
 
 }  // namespace
 
@@ -86,15 +86,15 @@ void TZeltCMC7::MontaCMC7(std::string_view banco, std::string_view agencia, std:
                           std::string_view tipificacao) {
   const int type = StrToIntDef(tipificacao, 0);
   if (type < 5 || type > 9) throw std::runtime_error("Campo Tipificação deve estar na faixa 5..9");
-  const std::string branch = Fitted(banco, 3) + Fitted(agencia, 4);
-  const std::string cheque = Fitted(camara_compensacao, 3) + Fitted(nr_cheque, 6).append(tipificacao);
-  const std::string account = Fitted(conta, 10);
+  const std::string branch = ZerosEsquerda(banco, 3) + ZerosEsquerda(agencia, 4);
+  const std::string cheque = ZerosEsquerda(camara_compensacao, 3) + ZerosEsquerda(nr_cheque, 6).append(tipificacao);
+  const std::string account = ZerosEsquerda(conta, 10);
   SetCMC7(fmt::format("<{}{}<{}>{}{}{}:", branch, DigitoModulo10CMC7(cheque, 1), cheque, DigitoModulo10CMC7(branch, 2),
                       account, DigitoModulo10CMC7(account, 1)));
 }
 
 void TZeltCMC7::MontaCMC7(std::string_view bloco1, std::string_view bloco2, std::string_view bloco3) {
-  SetCMC7(fmt::format("<{}<{}>{}:", Fitted(bloco1, 8), Fitted(bloco2, 10), Fitted(bloco3, 12)));
+  SetCMC7(fmt::format("<{}<{}>{}:", ZerosEsquerda(bloco1, 8), ZerosEsquerda(bloco2, 10), ZerosEsquerda(bloco3, 12)));
 }
 
 }  // namespace zelt

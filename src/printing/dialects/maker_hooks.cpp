@@ -26,6 +26,10 @@ class TElginUSBPrinter final : public TZeltPosPrinterHook {
     CarregarFuncao("PrtPortOpenW", open_);
     CarregarFuncao("PrtPortClose", close_);
     CarregarFuncao("PrtDirectIO", direct_io_);
+    CriarObjetoImpressora(create);
+  }
+
+  void CriarObjetoImpressora(elgin::PrtPrinterCreatorW* create) {
     printer_ = nullptr;
     const int result = create(&printer_, u"i7");
     if (result != 0 || !printer_) {

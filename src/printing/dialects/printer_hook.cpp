@@ -36,7 +36,7 @@ void TZeltPosPrinterHook::Shutdown() {
 
 void TZeltPosPrinterHook::Open(std::string_view port) {
   if (connected_) return;
-  if (!initialized_) throw EZeltPosPrinterHook(fmt::format("{} não foi inicializada", class_.ClassName));
+  VerificarInicializada();
   port_ = IsOneOf(UpperCase(port.substr(0, 3)), "USB", "DLL") ? "USB" : port;
   if (!OpenPort(port_)) Fail("Abrir");
   connected_ = true;
@@ -71,6 +71,10 @@ void* TZeltPosPrinterHook::FindFunction(const char* nome) {
 void TZeltPosPrinterHook::DescarregarFuncoes() {
   if (loaded_) DescarregarBiblioteca(class_.LibraryPath());
   loaded_ = false;
+}
+
+void TZeltPosPrinterHook::VerificarInicializada() const {
+  if (!initialized_) throw EZeltPosPrinterHook(fmt::format("{} não foi inicializada", class_.ClassName));
 }
 
 void TZeltPosPrinterHook::VerificarConectada() const {

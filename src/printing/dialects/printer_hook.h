@@ -64,6 +64,7 @@ class TZeltPosPrinterHook {
  private:
   void* FindFunction(const char* nome);
   void DescarregarFuncoes();
+  void VerificarInicializada() const;
   void VerificarConectada() const;
   [[noreturn]] void Fail(std::string_view action) const;
 

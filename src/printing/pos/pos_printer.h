@@ -146,7 +146,7 @@ class TZeltPosPrinter final : public PrinterContext {
   // printer_output.cpp
   void BufferAlterado();
   void RequireReady();
-  Bytes ToPrinterBytes(std::string_view texto, bool with_tags) const;
+  Bytes CodificarPaginaDeCodigo(std::string_view texto, bool with_tags) const;
   Bytes DecodificarTexto(Bytes text);
   void EnviarStringDevice(BytesView bytes);
   void SetKeyCodes(int kc1, int kc2);

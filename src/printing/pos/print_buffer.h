@@ -27,10 +27,6 @@ class PrintBuffer {
   }
 
   void Clear() { lines_.clear(); }
-  // Drops what was added since there were `count` lines.
-  void Truncate(int count) {
-    if (count >= 0 && count < Count()) lines_.resize(count);
-  }
   Strings Take() { return std::exchange(lines_, {}); }
 
  private:

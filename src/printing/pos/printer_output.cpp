@@ -47,7 +47,7 @@ void TZeltPosPrinter::Imprimir(std::string_view texto, bool pula_linha, bool dec
 
   const Bytes line_end = PosPrinter().Cmd.PuloDeLinha;
   const std::string buffered = Join(lines, "\n");
-  Bytes bytes = codificar_pagina ? ToPrinterBytes(buffered + std::string(texto), decodificar_tags)
+  Bytes bytes = codificar_pagina ? CodificarPaginaDeCodigo(buffered + std::string(texto), decodificar_tags)
                                  : TextoParaAnsi(buffered).append(texto);
   GravarLog(fmt::format("Imprimir, Copias:{}, DecodificarTags:{}, TraduzirTags:{}", copias, SimOuNao(decodificar_tags),
                         SimOuNao(TraduzirTags())));
@@ -56,8 +56,13 @@ void TZeltPosPrinter::Imprimir(std::string_view texto, bool pula_linha, bool dec
   // The tags come last, so that no command byte is ever taken for a character or a line end.
   bytes = WithLineEnds(bytes, line_end);
   if (pula_linha) bytes += line_end;
-  if (decodificar_tags) bytes = DecodificarTexto(std::move(bytes));
-  for (int copy = 0; copy < copias; ++copy) EnviarStringDevice(bytes);
+  try {
+    if (decodificar_tags) bytes = DecodificarTexto(std::move(bytes));
+    for (int copy = 0; copy < copias; ++copy) EnviarStringDevice(bytes);
+  } catch (...) {
+    inicializada_ = false;  // the code page may have been chosen only in bytes that never arrived
+    throw;
+  }
 }
 
 void TZeltPosPrinter::RequireReady() {
@@ -70,7 +75,7 @@ void TZeltPosPrinter::RequireReady() {
   }
 }
 
-Bytes TZeltPosPrinter::ToPrinterBytes(std::string_view texto, bool with_tags) const {
+Bytes TZeltPosPrinter::CodificarPaginaDeCodigo(std::string_view texto, bool with_tags) const {
   const bool tags_act = with_tags && TraduzirTags() && !IgnorarTags();
   return tags_act ? EncodeTagText(texto, PaginaDeCodigo) : EncodeForPrinter(texto, PaginaDeCodigo);
 }
