@@ -36,7 +36,8 @@ int PosicaoConta(int bank) {
 }
 
 void CheckLayout(std::string_view band) {
-  if (std::cmp_not_equal(TamanhoTexto(band), kMask.size())) throw std::runtime_error("Banda CMC7 deve ter 34 caracteres");
+  if (std::cmp_not_equal(TamanhoTexto(band), kMask.size()))
+    throw std::runtime_error("Banda CMC7 deve ter 34 caracteres");
   for (std::size_t i = 0; i + 1 < kMask.size(); ++i) {
     const bool digit = kMask[i] == '9';
     if (digit ? EhDigito(band[i]) : IsOneOf(band[i], kMask[i], kOtherMask[i])) continue;

@@ -18,7 +18,8 @@ constexpr std::string_view kAdded = "+,0.00";
 // The description takes the room that the rest leaves. What follows its first line break goes below it.
 std::string OneLineItem(const std::string& start, std::string_view description, const std::string& end, int width) {
   const std::size_t line_end = std::min(description.find(kCrLf), description.size());
-  const std::string line = start + CompletarDireita(description.substr(0, line_end), width - TamanhoTexto(start + end)) + end;
+  const std::string line =
+      start + CompletarDireita(description.substr(0, line_end), width - TamanhoTexto(start + end)) + end;
   const std::string_view continuation = Slice(description, line_end + 2);
   return continuation.empty() ? line : line + kCrLf + Espacos(TamanhoTexto(start)).append(continuation);
 }
@@ -50,7 +51,8 @@ void ReceiptText::AddItem(const TNFe& nfe, int index) {
 
   const std::string style = "</ae>" + condensed_;
   if (report_.ImprimeEmUmaLinha()) {
-    Add(style + OneLineItem(start, description, fmt::format(" {} {} X {} {}", quantity, unit, unit_value, total), columns_));
+    Add(style +
+        OneLineItem(start, description, fmt::format(" {} {} X {} {}", quantity, unit, unit_value, total), columns_));
   } else {
     Add(style + start + description);
     Add(style + receipt::ValuesLine(quantity, unit, unit_value, total, columns_));
@@ -104,7 +106,8 @@ void ReceiptText::BlocoTotais(const TNFe& nfe) {
 void ReceiptText::BlocoPagamentos(const TNFe& nfe) {
   Add(condensed_ + JustificarTexto("FORMA DE PAGAMENTO | VALOR PAGO R$", columns_, "|"));
   for (const TpagCollectionItem& payment : nfe.pag) {
-    Add(condensed_ + AmountLine(Literal(report_.ManterDescricaoPagamentos(payment)), FormatarValorBr(payment.vPag), columns_));
+    Add(condensed_ +
+        AmountLine(Literal(report_.ManterDescricaoPagamentos(payment)), FormatarValorBr(payment.vPag), columns_));
   }
   const Amount change = nfe.pag.vTroco > 0 ? nfe.pag.vTroco : report_.vTroco;
   if (change > 0) Add(condensed_ + AmountLine("Troco R$", FormatarValorBr(change), columns_));

@@ -80,7 +80,9 @@ std::string ReceiptText::TextoConsumidor(const TDest& dest, bool lateral) const 
 }
 
 std::string ReceiptText::TextoIdentificacao(const TNFe& nfe, bool lateral) const {
-  const auto line = [&](const Strings& parts) { return Wrap(Join(parts, lateral ? kCrLf : " "), Width(lateral)) + kCrLf; };
+  const auto line = [&](const Strings& parts) {
+    return Wrap(Join(parts, lateral ? kCrLf : " "), Width(lateral)) + kCrLf;
+  };
   const TProcNFe& protocol = nfe.procNFe;
 
   Strings numbers = {fmt::format("NFC-e nº {} Série {}", DocumentNumber(nfe.Ide), InteiroComZeros(nfe.Ide.serie, 3)),

@@ -102,7 +102,8 @@ void TZeltNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TNFe* ANFe) {
   Send(printer, receipt.Text(), NumCopias());
 }
 
-void TZeltNFeDANFeESCPOS::ImprimirCupomVerde(const std::string& QRCode, const std::string& MsgRodape, const TNFe* ANFe) {
+void TZeltNFeDANFeESCPOS::ImprimirCupomVerde(const std::string& QRCode, const std::string& MsgRodape,
+                                             const TNFe* ANFe) {
   const TNFe& nfe = Document(ANFe);
   TZeltPosPrinter& printer = Printer();
   printer.Ativar();

@@ -88,8 +88,9 @@ std::string ReceiptText::TextoMensagemFiscal(const TNFe& nfe, std::optional<char
     lines.push_back("</ce></fn>" + (lateral || normal < kExpandedColumns
                                         ? warning(lateral ? normal / 2 : normal)
                                         : "<e>" + warning(printer_.ColunasFonteExpandida()) + "</e>"));
-    lines.push_back(lateral ? "</ce>" + condensed_ + "<n>Pendente de autorização</n>"
-                            : condensed_ + "<n>" + CompletarCentro(" Pendente de autorização ", columns_, *fill) + "</n>");
+    lines.push_back(lateral
+                        ? "</ce>" + condensed_ + "<n>Pendente de autorização</n>"
+                        : condensed_ + "<n>" + CompletarCentro(" Pendente de autorização ", columns_, *fill) + "</n>");
   }
   return JoinLines(lines);
 }

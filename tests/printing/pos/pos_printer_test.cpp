@@ -47,6 +47,14 @@ TEST(PosPrinter, InitialisesOnceForEachOpening) {
   EXPECT_FALSE(pos->Device.Ativo());
 }
 
+TEST(PosPrinter, AFailedPrintDoesNotCountAsInitialisation) {
+  ScriptedPrinter pos;
+  pos->Ativar();
+  EXPECT_THROW(pos->Imprimir("</zera><bmp>ausente.bmp</bmp>"), EPosPrinterException);
+  pos->Imprimir("ç");
+  EXPECT_EQ(pos.TakePrinted(), Started("87"));
+}
+
 TEST(PosPrinter, BufferAndDirectCommands) {
   ScriptedPrinter pos;
   pos->Ativar();

@@ -89,7 +89,64 @@ TEST_F(Receipt, AnAuthorizedSale) {
   nfe.procNFe.xMsg = "Sorteio nº 5";
   report.ImprimeNomeFantasia = true;
   EXPECT_EQ(PrintPaper(), R"(
-@1)");
+
+
+Empório Pão & Café
+CNPJ: 11.222.333/0001-81 Armazém São João
+Ltda
+Praça da Sé, 100 Térreo Sé São Paulo-SP
+01001-000
+Fone:(11)3333-4444 I.E.:110.042.490.114
+Documento Auxiliar da Nota Fiscal de Consumidor
+Eletrônica
+# Código Descrição Qtde Un Valor unit. Valor tot
+001 P1 Açúcar orgânico 1
+2               UN     X 6,00              12,00
+Desconto           -1,00                   11,00
+002 P2 Açúcar orgânico 2
+2               UN     X 7,00              14,00
+Desconto           -0,50
+Frete           +3,00
+Acréscimo           +0,25                  16,75
+Qtde. total de itens                         002
+Valor total R$                             26,00
+Desconto total                             -1,50
+Acréscimo total                            +0,25
+Frete total                                +3,00
+Valor a Pagar R$   27,75
+FORMA DE PAGAMENTO                 VALOR PAGO R$
+Dinheiro                                   30,00
+Troco R$                                    2,25
+Consulte pela Chave de Acesso em
+nfce.example/consulta
+3526 0311 2223 3300 0181 6500 1000 0001 2314
+8151 6230
+CONSUMIDOR - CNPJ 45.723.174/0001-10
+Confeitaria Conceição Ltda
+Rua Barão de Jaguara 25  Cambuí Campinas SP
+
+NFC-e nº 000000123 Série 001 10/03/2026
+14:30:00
+Protocolo de Autorização:
+135260000000001
+Data de Autorização 10/03/2026
+14:30:05
+
+Isenção
+parcial
+Sorteio nº 5
+
+https://nfce.example/qr?p=3526|2|1|1|AB
+
+Caixa: Inês
+Obrigado pela preferência
+INFORMAÇÕES SOBRE A ENTREGA
+José
+Rua das Acácias 7   Jaú SP
+
+Tributos Totais Incidentes(Lei Federal
+12.741/12): R$ 4,20
+Durvo.NFe)");
 }
 
 TEST_F(Receipt, AContingencySaleOnNarrowPaper) {
@@ -110,7 +167,55 @@ TEST_F(Receipt, AContingencySaleOnNarrowPaper) {
   report.vTribFed = 10;
   report.vTribMun = Amount(0.5);
   EXPECT_EQ(PrintPaper(), R"(
-@2)");
+
+
+CNPJ: 11.222.333/0001-81
+Armazém São João Ltda
+Praça da Sé, 100 Térreo Sé São
+Paulo-SP 01001-000
+I.E.: 110.042.490.114
+Documento Auxiliar da Nota
+Fiscal de Consumidor Eletrônica
+EMITIDA EM AMBIENTE DE
+HOMOLOGAÇÃO - SEM VALOR FISCAL
+EMITIDA EM CONTINGÊNCIA
+=== Pendente de autorização ====
+
+# Código Descrição Qtde Un Valor
+001 P1 Açúcar orgânico 1
+2        UN X 6,00         12,00
+002 P2 Açúcar orgânico 2
+2   UN X 61.728,39    123.456,78
+Acréscimo   +1.000,00 124.456,78
+Qtde. total de itens         002
+Valor total R$        123.468,78
+Acréscimo total        +1.000,00
+Valor a Pagar R$      124.468,78
+FORMA DE PAGAMENTO    VALOR PAGO
+Vale|compras da assoc 124.468,78
+Consulte pela Chave de Acesso em
+nfce.example/consulta
+3526 0311 2223 3300 0181 6500
+1000 0001 2314 8151 6230
+CONSUMIDOR NÃO IDENTIFICADO
+
+NFC-e nº 123 Série 001
+10/03/2026 14:30:00 Via
+Consumidor
+
+EMITIDA EM AMBIENTE DE
+HOMOLOGAÇÃO - SEM VALOR FISCAL
+EMITIDA EM CONTINGÊNCIA
+    Pendente de autorização
+
+https://nfce.example/qr?p=3526|2|1|1|AB
+
+Obrigado pela preferência
+Tributos Incidentes Lei Federal
+12.741/12 - Total R$ 10,50
+Federal R$ 10,00 Estadual R$
+0,00 Municipal R$ 0,50
+Durvo.NFe)");
 }
 
 TEST_F(Receipt, ItemOptions) {
@@ -163,7 +268,46 @@ TEST_F(Receipt, ACancellation) {
   event.RetInfEvento.dhRegEvento = DateTime(2026, 3, 10, 14, 40, 2);
   report.Cancelada = true;
   EXPECT_EQ(PrintPaper(), R"(
-@3)");
+
+
+CNPJ: 11.222.333/0001-81 Armazém São João
+Ltda
+Praça da Sé, 100 Térreo Sé São Paulo-SP
+01001-000
+Fone:(11)3333-4444 I.E.:110.042.490.114
+Nota Fiscal para Consumidor Final
+Número: 000000123 Série: 001
+Emissão: 10/03/2026 14:30:00
+Valor Documento: R$ 26,00
+
+CHAVE ACESSO
+3526 0311 2223 3300 0181 6500 1000 0001 2314 8151 6230
+------------------------------------------------
+EVENTO
+Evento:    110111
+Descrição: Cancelamento
+Orgão:     35
+Ambiente:  PRODUCAO
+Emissão:   10/03/2026 14:40:00
+Sequencia: 1
+Versão:    1.00
+Status:    Evento registrado <n>
+Protocolo: 135260000000002
+Registro:  10/03/2026 14:40:02
+------------------------------------------------
+CONSUMIDOR NÃO IDENTIFICADO
+
+------------------------------------------------
+JUSTIFICATIVA
+Desistência </corte>
+------------------------------------------------
+Consulta via leitor de QR Code
+https://nfce.example/qr?p=3526|2|1|1|AB
+Protocolo de Autorização
+135260000000001 10/03/2026 14:30:05
+------------------------------------------------
+
+Durvo.NFe)");
 }
 
 TEST_F(Receipt, AVoiding) {
@@ -184,7 +328,24 @@ TEST_F(Receipt, AVoiding) {
   pos.Ativar();
   report.ImprimirINUTILIZACAO();
   EXPECT_EQ(Paper(), R"(
-@4)");
+INUTILIZAÇÃO DE NUMERAÇÃO DA NF-E
+ Não possui valor fiscal, simples representação do fato indicado abaixo.
+CONSULTE A AUTENTICIDADE NO SITE DA SEFAZ AUTORIZADORA
+------------------------------------------------
+INUTILIZAÇÃO
+ÓRGÃO:            35
+AMBIENTE:         HOMOLOGAÇÃO - SEM VALOR FISCAL
+ANO:              26
+MODELO:           65
+SERIE:            1
+NUM. INUTILIZADA: 10 a 12
+STATUS:           102 - Inutilização homologada
+NÚM. PROTOCOLO:   135260000000003 10/03/2026 15:00:00
+------------------------------------------------
+JUSTIFICATIVA
+Numeração pulada <n>
+------------------------------------------------
+Durvo.NFe)");
   report.ImprimirINUTILIZACAO(&nfe);
   EXPECT_HAS(Paper(), "Armazém São João");
 }
@@ -261,8 +422,8 @@ TEST_F(Receipt, SideBySideLayoutsNeedPageMode) {
   const Bytes bytes = Print();
   EXPECT_HAS(bytes, Raw("1B 57 0000 0000 0E01 3601 0A 1D 28 4C 0E 00 '0p0' 01 01 31 1000 0200 FFC0 8040"));
   EXPECT_HAS(bytes, Raw("1B 57 0E01 0000 4501 3601"));
-  EXPECT_HAS(bytes, Raw("1B 57 3900 0000 D500 2E02"));
-  EXPECT_HAS(bytes, Raw("1B 57 0E01 0000 4501 2E02"));
+  EXPECT_HAS(bytes, Raw("1B 57 3900 0000 D500 6C02"));
+  EXPECT_HAS(bytes, Raw("1B 57 0E01 0000 4501 6C02"));
 
   report.SuportaCondensado = false;
   EXPECT_LACKS(Print(), Raw("1B 4C"));
@@ -301,6 +462,7 @@ TEST_F(Receipt, AFailureLeavesNothingForTheNextCustomer) {
 
 TEST_F(Receipt, TakesWhatIsMissingFromTheComponent) {
   EXPECT_EQ(ErrorOf([&] { report.ImprimirEVENTO(); }), "XML da NFe não informado, obrigatório para o modelo ESCPOS");
+  component.Configuracoes.Geral.SetSSLCryptLib(TSSLCryptLib::cryOpenSSL);
   component.Configuracoes.Geral.SetIdCSC("1");
   component.Configuracoes.Geral.SetCSC("0123456789ABCDEF");
   nfe.infNFeSupl = {};
