@@ -37,8 +37,11 @@ std::string DefaultPrinter() {
   return names.empty() ? "" : names.front();
 }
 
-void SubmitCupsJob(const std::string& printer, const std::string& title, const char* format, BytesView bytes) {
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), 0, nullptr);
+void SubmitCupsJob(const std::string& printer, const std::string& title, const char* format, BytesView bytes, const std::string& options) {
+  cups_option_t* parsed = nullptr;
+  const int count = cupsParseOptions(options.c_str(), 0, &parsed);
+  const ScopeExit free_options([&] { cupsFreeOptions(count, parsed); });
+  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), count, parsed);
   if (job == 0) throw LastFailure(cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? kOpenPrinterStep : "cupsCreateJob");
 
   const bool sent =

@@ -5,6 +5,8 @@
 
 namespace zelt {
 
+class PageReport;
+
 class TZeltNFeDANFCeFortes : public TZeltNFeDANFCEClass {
  public:
   std::string ClassName() const override { return "TZeltNFeDANFCeFortes"; }
@@ -33,6 +35,15 @@ class TZeltNFeDANFCeFortes : public TZeltNFeDANFCEClass {
   } FonteLinhaItem;
   int TamanhoLogoHeight = 50;  // pixels, at 96 an inch
   int TamanhoLogoWidth = 77;
+
+  TZeltNFe& LinkedComponent() const;  // throws when there is none
+
+ private:
+  enum class Receipt { kSale, kSummary, kCancellation };
+
+  const TNFe& DefinirNFe(const TNFe* ANFe) const;
+  PageReport GerarRelatorio(const TNFe& nfe, Receipt receipt) const;
+  void SavePdf(const TNFe& nfe, Receipt receipt);
 };
 
 }  // namespace zelt
