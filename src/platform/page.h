@@ -21,6 +21,10 @@ struct Box {
 
   double Right() const { return left + width; }
   double Bottom() const { return top + height; }
+  Box Part(const Box& fractions) const {
+    return {left + fractions.left * width, top + fractions.top * height, fractions.width * width,
+            fractions.height * height};
+  }
 };
 
 struct Font {
@@ -42,8 +46,10 @@ struct TextRun {
   Font font;
 };
 
-// Fills its box with black.
-struct Rule {};
+// Black rectangles, in fractions of the box: one line, or all the modules of a QR code.
+struct Rules {
+  std::vector<Box> parts = {{0, 0, 1, 1}};
+};
 
 // Stretched over its box.
 struct Picture {
@@ -53,7 +59,7 @@ struct Picture {
 
 struct Mark {
   Box box;
-  std::variant<TextRun, Rule, Picture> content;
+  std::variant<TextRun, Rules, Picture> content;
 };
 
 struct Page {

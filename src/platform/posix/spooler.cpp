@@ -37,12 +37,20 @@ std::string DefaultPrinter() {
   return names.empty() ? "" : names.front();
 }
 
-void SubmitCupsJob(const std::string& printer, const std::string& title, const char* format, BytesView bytes, const std::string& options) {
+void SubmitCupsJob(const std::string& printer, const std::string& title, const char* format, BytesView bytes,
+                   const std::string& options) {
   cups_option_t* parsed = nullptr;
   const int count = cupsParseOptions(options.c_str(), 0, &parsed);
   const ScopeExit free_options([&] { cupsFreeOptions(count, parsed); });
   const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, printer.c_str(), title.c_str(), count, parsed);
-  if (job == 0) throw LastFailure(cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? kOpenPrinterStep : "cupsCreateJob");
+  if (job == 0) {
+    // CUPS reports a queue that does not exist as an internal error.
+    const Failure failure = LastFailure("cupsCreateJob");
+    cups_dest_t* const queue = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    if (!queue) throw Failure(kOpenPrinterStep, failure.code, failure.text);
+    cupsFreeDests(1, queue);
+    throw failure;
+  }
 
   const bool sent =
       cupsStartDocument(CUPS_HTTP_DEFAULT, printer.c_str(), job, title.c_str(), format, 1) == HTTP_STATUS_CONTINUE &&

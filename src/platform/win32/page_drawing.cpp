@@ -11,7 +11,8 @@ namespace {
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
-void Draw(HDC device, const TextRun& run, const RECT& dots, const Placement& placement) {
+void Draw(HDC device, const TextRun& run, const Box& box, const Placement& placement) {
+  const RECT dots = placement.Dots(box);
   const Font& font = run.font;
   const HFONT handle =
       CreateFontW(-std::max(Round(font.size * placement.y_scale), 1), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
@@ -40,12 +41,15 @@ void Draw(HDC device, const TextRun& run, const RECT& dots, const Placement& pla
     ThrowLastError("ExtTextOut");
 }
 
-void Draw(HDC device, const Rule&, const RECT& dots, const Placement&) {
-  const int height = std::max<int>(dots.bottom - dots.top, 1);
-  if (!PatBlt(device, dots.left, dots.top, dots.right - dots.left, height, PATCOPY)) ThrowLastError("PatBlt");
+void Draw(HDC device, const Rules& rules, const Box& box, const Placement& placement) {
+  for (const Box& part : rules.parts) {
+    const RECT dots = placement.Dots(box.Part(part));
+    const int height = std::max<int>(dots.bottom - dots.top, 1);
+    if (!PatBlt(device, dots.left, dots.top, dots.right - dots.left, height, PATCOPY)) ThrowLastError("PatBlt");
+  }
 }
 
-void Draw(HDC device, const Picture& picture, const RECT& dots, const Placement&) {
+void Draw(HDC device, const Picture& picture, const Box& box, const Placement& placement) {
   // Bottom row first, which every driver takes; blue first; rows padded to four bytes.
   const std::size_t row_size = static_cast<std::size_t>(picture.width) * 3, stride = (row_size + 3) / 4 * 4;
   Bytes rows(stride * picture.height, '\0');
@@ -55,6 +59,7 @@ void Draw(HDC device, const Picture& picture, const RECT& dots, const Placement&
     for (std::size_t x = 0; x < row_size; x += 3) std::reverse_copy(from + x, from + x + 3, to + x);
   }
   const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), picture.width, picture.height, 1, 24, BI_RGB}};
+  const RECT dots = placement.Dots(box);
   // A driver that draws no pictures still gives a valid receipt.
   StretchDIBits(device, dots.left, dots.top, dots.right - dots.left, dots.bottom - dots.top, 0, 0, picture.width,
                 picture.height, rows.data(), &format, DIB_RGB_COLORS, SRCCOPY);
@@ -86,8 +91,7 @@ void DrawPage(HDC device, const Page& page, const Placement& placement) {
   SetBrushOrgEx(device, 0, 0, nullptr);
   SelectObject(device, GetStockObject(BLACK_BRUSH));
   for (const Mark& mark : page.marks) {
-    const RECT dots = placement.Dots(mark.box);
-    std::visit([&](const auto& content) { Draw(device, content, dots, placement); }, mark.content);
+    std::visit([&](const auto& content) { Draw(device, content, mark.box, placement); }, mark.content);
   }
 }
 

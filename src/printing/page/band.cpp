@@ -28,17 +28,16 @@ std::size_t FittingLength(std::string_view text, const Font& font, double width)
 
 Strings WrapText(std::string_view text, const Font& font, double width) {
   Strings lines;
-  for (const std::string& raw : SplitLines(text)) {
-    const std::string paragraph = Printable(raw);
+  for (const std::string& paragraph : SplitLines(text)) {
     std::string_view rest = paragraph;
     do {
       std::size_t length = FittingLength(rest, font, width);
       if (length == rest.size()) {
-        lines.emplace_back(rest);
+        lines.push_back(Printable(rest));
         break;
       }
       if (const std::size_t blank = rest.rfind(' ', length); blank != rest.npos) length = blank;
-      if (!IsBlank(rest.substr(0, length))) lines.push_back(TrimRight(rest.substr(0, length)));
+      if (!IsBlank(rest.substr(0, length))) lines.push_back(Printable(TrimRight(rest.substr(0, length))));
       rest = Slice(rest, rest.find_first_not_of(' ', length));
     } while (!rest.empty());
   }
@@ -73,7 +72,7 @@ Band& Band::Row(std::string_view label, std::string_view value, const Font& font
 }
 
 Band& Band::Rule(double thickness) {
-  marks_.push_back({{0, height_ + kRulePadding, width_, thickness}, platform::Rule{}});
+  marks_.push_back({{0, height_ + kRulePadding, width_, thickness}, platform::Rules{}});
   return Space(thickness + 2 * kRulePadding);
 }
 
@@ -102,15 +101,16 @@ Band& Band::Image(const ImageBox& image) {
 Band& Band::QrCode(std::string_view text, double side) {
   const Bitmap code = QRCodeParaBitmap(text);
   side = std::min(side, width_);
-  const double module = side / code.Width(), left = (width_ - side) / 2;
+  const double unit = 1.0 / code.Width();
+  std::vector<Box> runs;
   for (int y = 0; y < code.Height(); ++y) {
     for (int x = 0; x < code.Width(); ++x) {
       const int first = x;
       while (x < code.Width() && code.Pixel(x, y) == kBlack) ++x;
-      if (x == first) continue;
-      marks_.push_back({{left + first * module, height_ + y * module, (x - first) * module, module}, platform::Rule{}});
+      if (x > first) runs.push_back({first * unit, y * unit, (x - first) * unit, unit});
     }
   }
+  marks_.push_back({{(width_ - side) / 2, height_, side, side}, platform::Rules{std::move(runs)}});
   return Space(side);
 }
 

@@ -18,7 +18,7 @@ struct ImageBox {
   bool stretch = false;  // when not scaled, fills the box; with neither it is only ever reduced
 };
 
-// Breaks at line ends, then at blanks, and within a word only when it is wider than a line.
+// Breaks at line ends, then at blanks other than U+00A0, and within a word only when it is wider than a line.
 Strings WrapText(std::string_view text, const Font& font, double width);
 
 class Band {

@@ -79,8 +79,8 @@ std::string TZeltNFeDANFCeFortesFr::TextoEnderecoEmitente() const {
   std::string text = place.xLgr + Prefixed(", ", place.nro) + Prefixed(" ", place.xCpl) + Prefixed(" ", place.xBairro) +
                      Prefixed(" - ", place.xMun) + Prefixed(" - ", place.UF);
   if (place.CEP > 0) text += " " + MascararCEPNumero(place.CEP);
-  if (!place.fone.empty()) text += " Fone: " + MascararFone(place.fone);
-  if (!nfe_.Emit.IE.empty()) text += " I.E.: " + MascararIE(nfe_.Emit.IE, place.UF);
+  if (!place.fone.empty()) text += " Fone:\u00A0" + MascararFone(place.fone);
+  if (!nfe_.Emit.IE.empty()) text += " I.E.:\u00A0" + MascararIE(nfe_.Emit.IE, place.UF);
   return text;
 }
 
@@ -91,7 +91,8 @@ bool TZeltNFeDANFCeFortesFr::HasConsumer() const {
 std::string TZeltNFeDANFCeFortesFr::ConsumerDocument(std::string_view foreign_label) const {
   const TDest& consumer = nfe_.Dest;
   if (!HasConsumer()) return "CONSUMIDOR NÃO IDENTIFICADO";
-  if (!consumer.idEstrangeiro.empty()) return "CONSUMIDOR " + std::string(foreign_label) + ": " + consumer.idEstrangeiro;
+  if (!consumer.idEstrangeiro.empty())
+    return "CONSUMIDOR " + std::string(foreign_label) + ": " + consumer.idEstrangeiro;
   return TrimView(consumer.CNPJCPF).size() < 12 ? "CONSUMIDOR CPF: " + MascararCPF(consumer.CNPJCPF)
                                                 : "CONSUMIDOR CNPJ: " + MascararCNPJ(consumer.CNPJCPF);
 }

@@ -219,7 +219,7 @@ void TZeltNFeDANFCeFortesFr::Consumer(Band& band, bool lateral) const {
   if (HasConsumer()) band.Text(nfe_.Dest.xNome, detail);
   band.Text(ConsumerAddress(), plain).Space(kGap);
 
-  const char* const copy = authorized ? "" : settings_.ViaConsumidor ? " Via Consumidor" : " Via Empresa";
+  const char* const copy = authorized ? "" : settings_.ViaConsumidor ? " Via\u00A0Consumidor" : " Via\u00A0Empresa";
   band.Text(fmt::format("NFC-e nº {1} {0}Série {2} {0}{3}{0}{4}", lateral ? kCrLf : "", Number(), Series(),
                         FormatarDataHora(nfe_.Ide.dEmi), copy),
             bold);

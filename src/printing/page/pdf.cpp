@@ -48,10 +48,8 @@ class Document {
     height_ = page.height;
     HPDF_Page_SetWidth(page_, Points(page.width));
     HPDF_Page_SetHeight(page_, Points(page.height));
-    DrawRules(page);
     for (const Mark& mark : page.marks) {
-      if (const auto* run = std::get_if<TextRun>(&mark.content)) Draw(*run, mark.box);
-      if (const auto* picture = std::get_if<Picture>(&mark.content)) Draw(*picture, mark.box);
+      std::visit([&](const auto& content) { Draw(content, mark.box); }, mark.content);
       Check();
     }
   }
@@ -83,12 +81,13 @@ class Document {
   HPDF_REAL FromBottom(double y) const { return Points(height_ - y); }
 
   // As one shape, so that no viewer shows seams between the modules of a QR code.
-  void DrawRules(const Page& page) const {
-    for (const auto& [box, content] : page.marks) {
-      if (!std::holds_alternative<Rule>(content)) continue;
+  void Draw(const Rules& rules, const Box& whole) const {
+    HPDF_Page_SetGrayFill(page_, 0);
+    for (const Box& part : rules.parts) {
+      const Box box = whole.Part(part);
       HPDF_Page_Rectangle(page_, Points(box.left), FromBottom(box.Bottom()), Points(box.width), Points(box.height));
     }
-    if (HPDF_Page_GetGMode(page_) == HPDF_GMODE_PATH_OBJECT) HPDF_Page_Fill(page_);
+    HPDF_Page_Fill(page_);
   }
 
   void Draw(const TextRun& run, const Box& box) const {

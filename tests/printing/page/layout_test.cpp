@@ -79,7 +79,9 @@ TEST(PageLayout, EveryCharacterHasAWidth) {
 }
 
 TEST(PageLayout, Wrapping) {
-  EXPECT_EQ(WrapText("pão com maçã\r\n\rinformação\t1", kMono, 42), (Strings{"pão com", "maçã", "", "informa", "ção 1"}));
+  EXPECT_EQ(WrapText("pão com maçã\r\n\rinformação\t1", kMono, 42),
+            (Strings{"pão com", "maçã", "", "informa", "ção 1"}));
+  EXPECT_EQ(WrapText("só R$\u00A05", kMono, 36), (Strings{"só", "R$ 5"}));
   EXPECT_EQ(WrapText("çã", kMono, 0), (Strings{"ç", "ã"}));
 }
 
@@ -87,7 +89,9 @@ TEST(PageLayout, TextsAreFittedToAWidth) {
   EXPECT_EQ(EspacejarTextoGrafico("é|b", 36, kMono), "é   b");
   EXPECT_EQ(EspacejarTextoGrafico("é|b", 5, kMono), "é b");
 
-  const auto size = [](double width, int minimum) { return DiminuirFonteSeNecessario("ação", kMono, width, minimum).size; };
+  const auto size = [](double width, int minimum) {
+    return DiminuirFonteSeNecessario("ação", kMono, width, minimum).size;
+  };
   EXPECT_DOUBLE_EQ(size(24, 5), 10);
   EXPECT_DOUBLE_EQ(size(20, 5), 6 * platform::kPixelsPerPoint);
   EXPECT_DOUBLE_EQ(size(1, 5), 5 * platform::kPixelsPerPoint);
