@@ -221,6 +221,7 @@ void TZeltNFe::ImprimirInutilizacaoPDF() {
 Bytes TZeltNFe::GravarStream() {
   ObterTimeZoneConf() = Configuracoes.WebServices.TimeZoneConf;
   if (EventoNFe.Versao.empty()) EventoNFe.Versao = "1.00";  // the service sets it, but the batch may not have been sent
+  Configuracoes.CopyWriterOptions(EventoNFe.Opcoes);
   EventoNFe.GerarXml();
   return EventoNFe.XmlEnvio;
 }

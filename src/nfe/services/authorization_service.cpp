@@ -104,8 +104,7 @@ bool TNFeRecepcao::TratarResposta() {
               "nfeResultMsgZip", "nfeRecepcaoLote2Result"});
   answer_.XmlRetorno = RetWS;
   answer_.LerXml();
-  SetHeader(answer_);
-  Msg = xMotivo;
+  TakeHeader(answer_);
   return AnsweredAtOnce() ? TakeOutcome() : TakeReceipt();
 }
 
@@ -127,14 +126,15 @@ bool TNFeRecepcao::TakeOutcome() {
   ProtocolFields protocol = answer_.protNFe;
   Recibo = answer_.nRec;
   dhRecbto = answer_.dhRecbto;
-  if (protocol.cStat > 0) cStat = protocol.cStat;
-  if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
-  if (!TZeltNFe::CstatProcessado(protocol.cStat)) return false;
-
   NotaFiscal* const invoice = invoices_.FindByKey(protocol.chDFe);
-  if (!invoice || !protocol.Authorizes()) {
+  const bool authorized = invoice && protocol.Authorizes();
+  if (!authorized && TZeltNFe::CstatProcessado(protocol.cStat)) {
     throw EZeltNFeException("A resposta do webservice não traz o protocolo do documento enviado.");
   }
+  if (protocol.cStat > 0) cStat = protocol.cStat;
+  if (!protocol.xMotivo.empty()) Msg = xMotivo = protocol.xMotivo;
+  if (!authorized) return false;
+
   Protocolo = protocol.nProt;
   if (DigestDiffers(*invoice, protocol)) ThrowDigestMismatch(*invoice);
   protocol.tpAmb = tpAmb;

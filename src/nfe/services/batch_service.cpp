@@ -27,6 +27,12 @@ void BatchService::DefinirURL() {
   LookUpAddress(model, owner_.AuthorityFor(CodigoUFParaUF(state)), tpAmb, VersaoDFParaNumero(LayoutVersion()));
 }
 
+void BatchService::TakeHeader(const AnswerHeader& answer) {
+  SetHeader(answer);
+  if (TZeltNFe::CstatProcessado(cStat)) cStat = 0;
+  Msg = cStat == 0 || xMotivo.empty() ? kNoUsableAnswer : xMotivo;
+}
+
 bool BatchService::DigestDiffers(const NotaFiscal& invoice, const ProtocolFields& protocol) const {
   return config_.Geral.ValidarDigest && !protocol.digVal.empty() &&
          protocol.digVal != invoice.NFe.signature.DigestValue;

@@ -18,6 +18,8 @@ class BatchService : public TNFeWebService {
   void DefinirURL() override;
   bool UsesAuthorization() const { return Layout == authorization_layout_; }
 
+  // Takes the header and its reason. Only a protocol authorizes, so a header that claims to is no usable answer.
+  void TakeHeader(const AnswerHeader& answer);
   bool DigestDiffers(const NotaFiscal& invoice, const ProtocolFields& protocol) const;
   // The document takes the protocol and, when that authorizes it, becomes a processed document. Nothing is stored.
   void Attach(NotaFiscal& invoice, const ProtocolFields& protocol, const std::string& protocol_text) const;

@@ -54,10 +54,9 @@ bool ReceiptService::TratarResposta() {
   TakeAnswer({"nfeRetAutorizacaoResult", "nfeRetAutorizacaoLoteResult", "nfeResultMsg", "nfeRetRecepcao2Result"});
   NFeRetorno.Leitor.Arquivo = RetWS;
   NFeRetorno.LerXML();
-  SetHeader(NFeRetorno);
+  TakeHeader(NFeRetorno);
   cMsg = NFeRetorno.cMsg;
   xMsg = NFeRetorno.xMsg;
-  Msg = xMotivo;
   return cStat == kBatchProcessed;
 }
 
@@ -114,7 +113,8 @@ bool TNFeRetRecepcao::TakeOutcome() {
     Msg = xMotivo = first.xMotivo;
     ChaveNFe = first.chDFe;
     Protocolo = first.nProt;
-    cStat = first.cStat;
+    const bool believable = first.Authorizes() && (invoices_.Empty() || invoices_.FindByKey(first.chDFe));
+    if (believable || !TZeltNFe::CstatProcessado(first.cStat)) cStat = first.cStat;
   }
 
   std::vector<NotaFiscal*> authorized;

@@ -180,7 +180,8 @@ TEST_F(Authorization, NoWrongAnswerIsASuccess) {
       const NotaFiscal& invoice = Add(PlainNFe(), number);
       SpoilOutcome(synchronous, one.mishap);
       const std::string error = SendError(synchronous);
-      EXPECT_NE(error, "(no exception)");
+      EXPECT_FALSE(IsOneOf(error, "", "(no exception)"));
+      EXPECT_TRUE(Contains(error, "DigestValue") || (batch_.cStat != 100 && poll_.cStat != 100));
       EXPECT_TRUE(Contains(error, one.error)) << error;
       EXPECT_FALSE(invoice.Confirmada());
       EXPECT_FALSE(Contains(invoice.XMLOriginal() + FileOf(invoice), "protNFe"));
@@ -200,8 +201,9 @@ TEST_F(Authorization, OddButTrueAnswersGiveASoundDocument) {
   };
   int number = 0;
   for (const bool synchronous : {true, false}) {
-    for (const Mishap& mishap : {Mishap::Replace("o uso", "o uso &amp; mais"), Mishap::Edit(escape_whole),
-                                 synchronous ? Mishap::Edit(prefix_protocol) : Mishap::Replace("o uso", "o uso & mais")}) {
+    for (const Mishap& mishap :
+         {Mishap::Replace("o uso", "o uso &amp; mais"), Mishap::Edit(escape_whole),
+          synchronous ? Mishap::Edit(prefix_protocol) : Mishap::Replace("o uso", "o uso & mais")}) {
       SCOPED_TRACE(++number);
       nfe_.NotasFiscais.Clear();
       const NotaFiscal& invoice = Add(PlainNFe(), number);
@@ -246,9 +248,9 @@ TEST_F(Authorization, ProtocolsSurviveAFailureToStore) {
       settings_.Geral.Salvar = answers_too;
       const std::string not_a_folder = folder_.Write("arquivo", "x");
       SpoilOutcome(synchronous, Mishap::Edit([&](const std::string& envelope) {
-        settings_.Arquivos.SetPathSalvar(not_a_folder);
-        return envelope;
-      }));
+                     settings_.Arquivos.SetPathSalvar(not_a_folder);
+                     return envelope;
+                   }));
       EXPECT_THROW(Send(synchronous), std::runtime_error);
 
       for (const NotaFiscal& invoice : nfe_.NotasFiscais) {

@@ -136,14 +136,14 @@ TEST_F(Invoice, TravelsThroughIniJsonAndFiles) {
 
 TEST_F(Invoice, ComponentKnowsSchemasAndContingencyKeys) {
   using enum TSchemaNFe;
-  const std::pair<const char*, TSchemaNFe> documents[] = {
-      {"<infEvento><infNFe", schNfe},
-      {"<infInut>", schInutNFe},
-      {"<infEvento><tpEvento> 110140 </tpEvento>", schEnvEPEC},
-      {"<infEvento><tpEvento>210240</tpEvento>", schEnvConfRecebto},
-      {"<infEvento>", schEnvCCe}};
+  const std::pair<const char*, TSchemaNFe> documents[] = {{"<infEvento><infNFe", schNfe},
+                                                          {"<infInut>", schInutNFe},
+                                                          {"<infEvento><tpEvento> 110140 </tpEvento>", schEnvEPEC},
+                                                          {"<infEvento><tpEvento>210240</tpEvento>", schEnvConfRecebto},
+                                                          {"<infEvento>", schEnvCCe}};
   for (const auto& [xml, schema] : documents) EXPECT_EQ(TZeltNFe::IdentificaSchema(xml), schema) << xml;
-  EXPECT_EQ(ExtractFileName(nfe_.GerarNomeArqSchemaEvento(schEnvEPEC, 1)), "e110140NFe_v1.00.xsd");
+  settings_.Geral.ModeloDF = TqrmModeloDF::moNFCe;
+  EXPECT_EQ(ExtractFileName(nfe_.GerarNomeArqSchemaEvento(schEnvEPEC, 1)), "e110140NFCe_v1.00.xsd");
   EXPECT_EQ(nfe_.SchemaDoServico("URL-QRCode"), "");
 
   TNFe nfe = PlainNFe();

@@ -63,6 +63,7 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Erro ao obter resposta do webservice.\r\nfora do ar");
 
   EXPECT_TRUE(nfe_.Cancelamento(kReason, 9));
+  settings_.Geral.AtualizarXMLCancelado = true;
   EXPECT_TRUE(nfe_.Consultar());
   for (const NotaFiscal& invoice : nfe_.NotasFiscais) {
     EXPECT_TRUE(authority_.IsCancelled(invoice.NumID()) && invoice.Cancelada());

@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "framework/integrator/integrator.h"
+#include "nfe/services/authorization_service.h"
 #include "nfe/services/free_form_service.h"
 #include "nfe/services/status_service.h"
 #include "support/authority/issuer.h"
@@ -112,6 +113,41 @@ TEST_F(WebService, TheHostMayCarryTheRequest) {
   EXPECT_EQ(Error(), "Erro ao Transmitir");
   nfe_.OnTransmit = [](auto&&...) { throw std::runtime_error("sem rede"); };
   EXPECT_EQ(Error(), "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\nsem rede");
+}
+
+TEST_F(WebService, OnlyTheConsumerInvoiceGoesThroughTheIntegrator) {
+  const TempFolder input, output;
+  const auto integrator = std::make_shared<TZeltIntegrador>();
+  integrator->SetPastaInput(input.Path());
+  integrator->SetPastaOutput(output.Path());
+  std::string lines;
+  const TDFeWebService* running = &nfe_.WebServices.Enviar;
+  integrator->OnGetNumeroSessao = [&](int& session) {
+    session = 42;
+    const std::string answer = EncodeBase64(authority_.Answer(running->EnvelopeSoap));
+    output.Write("resposta.xml", "<Integrador><Identificador><Valor>42</Valor></Identificador><Resposta><retorno>" +
+                                     TextoOuPadrao(lines, "42|0|Sucesso||||" + answer + "|") +
+                                     "</retorno></Resposta></Integrador>");
+  };
+  nfe_.Integrador = integrator;
+
+  EXPECT_TRUE(status_.Executar());
+  EXPECT_EQ(authority_.LastRequest().section, "NFe_SP_H");
+  EXPECT_TRUE(status_.UsaIntegrador());
+
+  const NotaFiscal& invoice = Issue(PlainNFCe());
+  EXPECT_TRUE(invoice.Confirmada());
+  EXPECT_EQ(authority_.LastRequest().section, "");
+  EXPECT_EQ(integrator->NomeComponente + "." + integrator->NomeMetodo, "NFCE.HNfeAutorizacaoLote12");
+  EXPECT_EQ(integrator->Parametros, (Strings{"numeroSessao=42", "versaoDados=4.00", "cUF=35",
+                                             "NumeroNFCe=" + invoice.NumID(), "DataHoraNFCeGerado=20260310143000",
+                                             "ValorNFCe=12.00", "dados=" + EncodeBase64(running->EnvelopeSoap)}));
+
+  running = &status_;
+  lines = "42|9|Serviço fora do ar|";
+  EXPECT_EQ(Error(), "Serviço fora do ar");
+  lines = "42";
+  EXPECT_EQ(Error(), "Resposta do Integrador inválida");
 }
 
 TEST_F(WebService, FreeFormServiceGivesTheAnswersBody) {

@@ -88,9 +88,10 @@ TEST(Report, BuildsTheTextsOfItemsNotesAndPayments) {
 
   report.DescricaoPagamentos.icaAutorizacao = true;
   EXPECT_EQ(report.ManterDescricaoPagamentos(nfe.pag[0]), "Dinheiro  ");
-  EXPECT_EQ(report.ManterDescricaoPagamentos(
-                {.tPag = TqrmFormaPagamento::fpOutro, .xPag = "Crédito", .tBand = TqrmBandeiraCartao::bcElo, .cAut = "9"}),
-            "Crédito Elo - Aut: 9");
+  EXPECT_EQ(
+      report.ManterDescricaoPagamentos(
+          {.tPag = TqrmFormaPagamento::fpOutro, .xPag = "Crédito", .tBand = TqrmBandeiraCartao::bcElo, .cAut = "9"}),
+      "Crédito Elo - Aut: 9");
 }
 
 TEST(Report, WorksOutNetValues) {
