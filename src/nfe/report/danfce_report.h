@@ -23,6 +23,11 @@ class TZeltNFeDANFCEClass : public TZeltDFeDANFeReport {
   void SetImprimeEmDuasLinhas(bool value);
 
   virtual std::string ManterDescricaoPagamentos(const TpagCollectionItem& aPagto) const;
+  std::string DocumentNumber(const TIde& ide) const;
+  std::string TaxTransparency(const TNFe& nfe) const;  // empty when there is none to print
+  // As the document states them, or else as the linked component builds them.
+  std::string ObterQRCode(const TNFe& nfe) const;
+  std::string QueryAddress(const TNFe& nfe) const;
 
   int EspacoFinal = 38;
   int LarguraBobina = 302;
@@ -34,6 +39,10 @@ class TZeltNFeDANFCEClass : public TZeltDFeDANFeReport {
   bool ImprimeLogoLateral = false;
   TDescricaoPagamentos DescricaoPagamentos{.icaTipo = true, .icaBandeira = true};
   bool FormatarNumeroDocumento = true;
+
+ protected:
+  TZeltNFe& Component() const;                      // throws when none is linked
+  const TNFe& DefinirNFe(const TNFe* given) const;  // without one, the component's first
 
  private:
   bool one_line_ = false;

@@ -5,7 +5,6 @@
 #include "common/masks.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "nfe/nfe_component.h"
 #include "printing/page/adjustments.h"
 
 namespace zelt {
@@ -102,26 +101,14 @@ std::string TZeltNFeDANFCeFortesFr::ConsumerAddress() const {
   return Join({Trim(place.xLgr), Trim(place.nro), Trim(place.xCpl), Trim(place.xBairro), Trim(place.xMun)}, " ");
 }
 
-std::string TZeltNFeDANFCeFortesFr::Number() const {
-  return settings_.FormatarNumeroDocumento ? InteiroComZeros(nfe_.Ide.nNF, 9) : std::to_string(nfe_.Ide.nNF);
-}
-
 std::string TZeltNFeDANFCeFortesFr::Series() const { return InteiroComZeros(nfe_.Ide.serie, 3); }
 
 std::string TZeltNFeDANFCeFortesFr::WithLineBreaks(std::string_view text) const {
   return ReplaceAll(text, settings_.CaractereQuebraDeLinha(), "\r");
 }
 
-std::string TZeltNFeDANFCeFortesFr::QrText() const {
-  const std::string& stored = nfe_.infNFeSupl.qrCode;
-  return IsBlank(stored) ? settings_.LinkedComponent().GetURLQRCode(nfe_) : stored;
-}
-
 void TZeltNFeDANFCeFortesFr::QueryAddress(Band& band, std::string_view prefix, const Font& font) const {
-  std::string address = nfe_.infNFeSupl.urlChave;
-  if (address.empty())
-    address = settings_.LinkedComponent().GetURLConsultaNFCe(nfe_.Ide.cUF, nfe_.Ide.tpAmb, nfe_.infNFe.Versao);
-  address.insert(0, prefix);
+  const std::string address = std::string(prefix) + settings_.QueryAddress(nfe_);
   band.Text(address, TDFeReportFortes::DiminuirFonteSeNecessario(address, font, band.Width(), kSmallestAddress));
 }
 

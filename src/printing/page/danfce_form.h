@@ -41,10 +41,10 @@ class TZeltNFeDANFCeFortesFr {
   std::string ConsumerDocument(std::string_view foreign_label) const;
   bool HasConsumer() const;
   std::string ConsumerAddress() const;
-  std::string Number() const;
+  std::string Number() const { return settings_.DocumentNumber(nfe_.Ide); }
   std::string Series() const;
   std::string WithLineBreaks(std::string_view text) const;
-  std::string QrText() const;
+  std::string QrText() const { return settings_.ObterQRCode(nfe_); }
   void QueryAddress(Band& band, std::string_view prefix, const Font& font) const;
   void AccessKey(Band& band, bool never_sent) const;
   void Credit(Band& band) const;

@@ -43,7 +43,7 @@ void TZeltNFeDANFCeFortes::ImprimirDANFEPDF(const TNFe* ANFe) {
   SetArquivoPDF({});
   if (ANFe) return SavePdf(*ANFe, Receipt::kSale);
 
-  const TNotasFiscais& documents = LinkedComponent().NotasFiscais;
+  const TNotasFiscais& documents = Component().NotasFiscais;
   const ScopeExit reset([&] { IndexImpressaoIndividual = 0; });
   int index = 0;
   do {  // an empty collection is an error, not a success without a file
@@ -66,15 +66,6 @@ void TZeltNFeDANFCeFortes::ImprimirEVENTOPDF(const TNFe* ANFe) { SavePdf(Definir
 
 void TZeltNFeDANFCeFortes::ImprimirEVENTOPDF(Bytes& AStream, const TNFe* ANFe) {
   AStream = GerarRelatorio(DefinirNFe(ANFe), Receipt::kCancellation).Pdf();
-}
-
-TZeltNFe& TZeltNFeDANFCeFortes::LinkedComponent() const {
-  if (!ZeltNFe()) throw std::runtime_error("Componente ZeltNFe não atribuído");
-  return *ZeltNFe();
-}
-
-const TNFe& TZeltNFeDANFCeFortes::DefinirNFe(const TNFe* ANFe) const {
-  return ANFe ? *ANFe : LinkedComponent().NotasFiscais[0].NFe;
 }
 
 PageReport TZeltNFeDANFCeFortes::GerarRelatorio(const TNFe& nfe, Receipt receipt) const {

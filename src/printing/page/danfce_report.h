@@ -36,12 +36,9 @@ class TZeltNFeDANFCeFortes : public TZeltNFeDANFCEClass {
   int TamanhoLogoHeight = 50;  // pixels, at 96 an inch
   int TamanhoLogoWidth = 77;
 
-  TZeltNFe& LinkedComponent() const;  // throws when there is none
-
  private:
   enum class Receipt { kSale, kSummary, kCancellation };
 
-  const TNFe& DefinirNFe(const TNFe* ANFe) const;
   PageReport GerarRelatorio(const TNFe& nfe, Receipt receipt) const;
   void SavePdf(const TNFe& nfe, Receipt receipt);
 };

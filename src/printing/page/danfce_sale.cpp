@@ -38,19 +38,6 @@ std::string AjustarDescricaoItem(const std::string& before, std::string_view des
   }
 }
 
-std::string TaxTransparency(const TZeltDFeDANFeReport& settings, const TNFe& nfe) {
-  const Amount sum = settings.vTribFed + settings.vTribEst + settings.vTribMun;
-  if (settings.ImprimeTributos == TqrmTributos::trbSeparadamente && sum > 0) {
-    return fmt::format(
-        "Tributos Incidentes Lei Federal 12.741/12 - Total R$ {} Federal R$ {} Estadual R$ {} Municipal R$ {}",
-        FormatarValorBr(sum), FormatarValorBr(settings.vTribFed), FormatarValorBr(settings.vTribEst),
-        FormatarValorBr(settings.vTribMun));
-  }
-  const Amount total = nfe.Total.ICMSTot.vTotTrib;
-  if (settings.ImprimeTributos == TqrmTributos::trbNenhum || total <= 0) return {};
-  return "Tributos Totais Incidentes(Lei Federal 12.741/12): R$ " + FormatarValorBr(total);
-}
-
 }  // namespace
 
 void TZeltNFeDANFCeFortesFr::Sale(bool with_items) const {
@@ -243,7 +230,7 @@ void TZeltNFeDANFCeFortesFr::Observations() const {
     for (std::string& part : parts) part = Trim(part);
     band.Text("INFORMAÇÕES SOBRE A ENTREGA", Plain()).Text(place.xNome, Plain()).Text(Join(parts, " "), Plain());
   }
-  Credit(band.Text(TaxTransparency(settings_, nfe_), Plain()));
+  Credit(band.Text(settings_.TaxTransparency(nfe_), Plain()));
 }
 
 }  // namespace zelt

@@ -114,18 +114,7 @@ void ReceiptText::BlocoPagamentos(const TNFe& nfe) {
 }
 
 void ReceiptText::BlocoTributos(const TNFe& nfe) {
-  if (report_.ImprimeTributos == TqrmTributos::trbNenhum) return;
-  const Amount sum = report_.vTribFed + report_.vTribEst + report_.vTribMun;
-  const Amount total = nfe.Total.ICMSTot.vTotTrib;
-  std::string text;
-  if (report_.ImprimeTributos == TqrmTributos::trbSeparadamente && sum > 0) {
-    text = fmt::format(
-        "Tributos Incidentes Lei Federal 12.741/12 - Total R$ {} Federal R$ {} Estadual R$ {} Municipal R$ {}",
-        FormatarValorBr(sum), FormatarValorBr(report_.vTribFed), FormatarValorBr(report_.vTribEst),
-        FormatarValorBr(report_.vTribMun));
-  } else if (total > 0) {
-    text = "Tributos Totais Incidentes(Lei Federal 12.741/12): R$ " + FormatarValorBr(total);
-  }
+  const std::string text = report_.TaxTransparency(nfe);
   if (!text.empty()) Add(condensed_ + receipt::Wrap(text, columns_));
 }
 

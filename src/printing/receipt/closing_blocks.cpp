@@ -85,8 +85,9 @@ std::string ReceiptText::TextoIdentificacao(const TNFe& nfe, bool lateral) const
   };
   const TProcNFe& protocol = nfe.procNFe;
 
-  Strings numbers = {fmt::format("NFC-e nº {} Série {}", DocumentNumber(nfe.Ide), InteiroComZeros(nfe.Ide.serie, 3)),
-                     DateTimeToStr(nfe.Ide.dEmi) + "</n>"};
+  Strings numbers = {
+      fmt::format("NFC-e nº {} Série {}", report_.DocumentNumber(nfe.Ide), InteiroComZeros(nfe.Ide.serie, 3)),
+      DateTimeToStr(nfe.Ide.dEmi) + "</n>"};
   if (IsBlank(protocol.nProt)) numbers.push_back(report_.ViaConsumidor ? "Via Consumidor" : "Via Empresa");
   std::string text = "</ce>" + condensed_ + "<n>" + line(numbers);
 

@@ -25,19 +25,6 @@ TZeltPosPrinter& TZeltNFeDANFeESCPOS::Printer() const {
   return *PosPrinter();
 }
 
-TZeltNFe& TZeltNFeDANFeESCPOS::Component() const {
-  if (!ZeltNFe()) throw std::runtime_error("Componente ZeltNFe não atribuído");
-  return *ZeltNFe();
-}
-
-const TNFe& TZeltNFeDANFeESCPOS::Document(const TNFe* given) const {
-  return given ? *given : Component().NotasFiscais[0].NFe;
-}
-
-std::string TZeltNFeDANFeESCPOS::ObterQRCode(const TNFe& nfe) const {
-  return IsBlank(nfe.infNFeSupl.qrCode) ? Component().GetURLQRCode(nfe) : nfe.infNFeSupl.qrCode;
-}
-
 void TZeltNFeDANFeESCPOS::ImprimirDANFE(const TNFe* ANFe) {
   Cancelada ? ImprimirDANFECancelado(ANFe) : GerarDANFCe(ANFe, false);
 }
@@ -47,7 +34,7 @@ void TZeltNFeDANFeESCPOS::ImprimirDANFEResumido(const TNFe* ANFe) { GerarDANFCe(
 void TZeltNFeDANFeESCPOS::GerarDANFCe(const TNFe* given, bool summary) {
   TZeltPosPrinter& printer = Printer();
   printer.Ativar();  // may change the dialect, and with it the width
-  const TNFe& nfe = Document(given);
+  const TNFe& nfe = DefinirNFe(given);
 
   ReceiptText receipt(*this, printer);
   receipt.BlocoEmitente(nfe.Emit);
@@ -55,9 +42,7 @@ void TZeltNFeDANFeESCPOS::GerarDANFCe(const TNFe* given, bool summary) {
   if (!summary) receipt.BlocoItens(nfe);
   receipt.BlocoTotais(nfe);
   receipt.BlocoPagamentos(nfe);
-  std::string address = nfe.infNFeSupl.urlChave;
-  if (address.empty()) address = Component().GetURLConsultaNFCe(nfe.Ide.cUF, nfe.Ide.tpAmb, nfe.infNFe.Versao);
-  receipt.BlocoConsultaChave(nfe, address);
+  receipt.BlocoConsultaChave(nfe, QueryAddress(nfe));
   receipt.BlocoIdentificacao(nfe, ObterQRCode(nfe));
   receipt.BlocoObservacoes(nfe);
   receipt.BlocoTributos(nfe);
@@ -70,7 +55,7 @@ void TZeltNFeDANFeESCPOS::ImprimirDANFECancelado(const TNFe* ANFe) {
   if (!ANFe && component.NotasFiscais.Empty()) {
     throw std::runtime_error("XML da NFe não informado, obrigatório para o modelo ESCPOS");
   }
-  const TNFe& nfe = Document(ANFe);
+  const TNFe& nfe = DefinirNFe(ANFe);
   const TInfEventoCollection& events = component.EventoNFe.Evento;
   TZeltPosPrinter& printer = Printer();
   printer.Ativar();
@@ -94,7 +79,7 @@ void TZeltNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TNFe* ANFe) {
   ReceiptText receipt(*this, printer);
   receipt.BlocoTituloInutilizacao();
   if (ANFe || !component.NotasFiscais.Empty()) {
-    receipt.BlocoEmitente(Document(ANFe).Emit);
+    receipt.BlocoEmitente(DefinirNFe(ANFe).Emit);
     receipt.Add(ReceiptText::kRule);
   }
   receipt.BlocoInutilizacao(component.InutNFe.RetInutNFe);
@@ -104,7 +89,7 @@ void TZeltNFeDANFeESCPOS::ImprimirINUTILIZACAO(const TNFe* ANFe) {
 
 void TZeltNFeDANFeESCPOS::ImprimirCupomVerde(const std::string& QRCode, const std::string& MsgRodape,
                                              const TNFe* ANFe) {
-  const TNFe& nfe = Document(ANFe);
+  const TNFe& nfe = DefinirNFe(ANFe);
   TZeltPosPrinter& printer = Printer();
   printer.Ativar();
 

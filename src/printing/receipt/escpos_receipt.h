@@ -34,9 +34,6 @@ class TZeltNFeDANFeESCPOS : public TZeltNFeDANFCEClass {
 
  private:
   TZeltPosPrinter& Printer() const;
-  TZeltNFe& Component() const;
-  const TNFe& Document(const TNFe* given) const;
-  std::string ObterQRCode(const TNFe& nfe) const;
   void GerarDANFCe(const TNFe* given, bool summary);
 
   std::weak_ptr<TZeltPosPrinter> printer_;

@@ -38,7 +38,7 @@ void ReceiptText::BlocoEvento(const TNFe& nfe, const TInfEventoCollectionItem& e
   const Amount total = nfe.Total.ICMSTot.vNF;
 
   Add("</fn></ce><n>Nota Fiscal para Consumidor Final</n>");
-  Add("Número: " + DocumentNumber(nfe.Ide) + " Série: " + InteiroComZeros(nfe.Ide.serie, 3));
+  Add("Número: " + report_.DocumentNumber(nfe.Ide) + " Série: " + InteiroComZeros(nfe.Ide.serie, 3));
   Add("Emissão: " + DateTimeToStr(nfe.Ide.dEmi) + "</n>");
   if (total > 0) Add("Valor Documento: R$ " + FormatarValorBr(total) + "</n>");
   Add(" ");

@@ -1,7 +1,6 @@
 #include "printing/receipt/receipt_text.h"
 
 #include "common/access_key.h"
-#include "common/numbers.h"
 #include "common/text.h"
 #include "printing/pos/pos_printer.h"
 #include "printing/pos/tag_text.h"
@@ -23,10 +22,6 @@ bool ReceiptText::PodeImprimirLateral() const {
 // A printer without page mode would print the numbers.
 std::string ReceiptText::Region(int left, int height, int width) const {
   return printer_.SupportsTag("<mp>") ? printer_.ConfigurarRegiaoModoPagina(left, 0, height, width) : "";
-}
-
-std::string ReceiptText::DocumentNumber(const TIde& ide) const {
-  return report_.FormatarNumeroDocumento ? InteiroComZeros(ide.nNF, 9) : std::to_string(ide.nNF);
 }
 
 std::string ReceiptText::GroupedKey(const TNFe& nfe) { return AgruparChaveAcesso(FiltrarDigitos(nfe.infNFe.ID)); }

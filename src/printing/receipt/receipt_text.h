@@ -55,7 +55,6 @@ class ReceiptText {
   bool PodeImprimirLateral() const;
   int Width(bool lateral) const { return lateral ? columns_ / 2 : columns_; }
   std::string Region(int left, int height, int width) const;
-  std::string DocumentNumber(const TIde& ide) const;
   static std::string GroupedKey(const TNFe& nfe);
   void AddUnlessBlank(std::string text);
 

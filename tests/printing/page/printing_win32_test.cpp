@@ -28,7 +28,8 @@ Bytes Drawn(const platform::Page& page, const platform::Placement& placement, in
 TEST(PagePrinting, GdiDrawsEachMarkInItsPlace) {
   const TNFe nfe = AuthorizedSale();
   TZeltNFeDANFCeFortes settings;
-  settings.Logo = BmpFile(1, 2, 24, BytesView("\xFF\0\0\0\0\0\xFF\0", 8));  // red above blue
+  // Red above blue.
+  settings.Logo = BmpFile(1, 8, 24, Repeat(BytesView("\xFF\0\0\0", 4), 4) + Repeat(BytesView("\0\0\xFF\0", 4), 4));
   PageReport report({.width = 302, .continuous = true, .left_margin = 23, .right_margin = 19});
   TZeltNFeDANFCeFortesFr(settings, nfe, report).Sale(true);
   const platform::Page page = report.Pages().at(0);
