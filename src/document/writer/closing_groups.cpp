@@ -1,7 +1,6 @@
 // The groups that follow the payments.
 #include "common/code_checks.h"
 #include "common/signature_text.h"
-#include "common/text.h"
 #include "document/writer/groups.h"
 
 namespace zelt::writer {
@@ -13,45 +12,6 @@ void WriteInfIntermed(XmlGroup inf_nfe, const TinfIntermed& broker) {
   g.Field("YB02", "CNPJ", tcStr, 14, 14, 1, broker.CNPJ, "CNPJ do Intermediador da Transação");
   g.Field("YB03", "idCadIntTran", tcStr, 2, 60, 1, broker.idCadIntTran,
           "Nome do usuário ou identificação do perfil do vendedor no site do intermediador");
-}
-
-struct NotesLayout {
-  std::string_view tag, id, xCampo, xTexto, description;
-};
-
-// The ids of xCampo have the letter O, not a zero.
-constexpr NotesLayout kObsCont{"obsCont", "Z04", "ZO5", "Z06", "Observações de interesse do Contribuite"};
-constexpr NotesLayout kObsFisco{"obsFisco", "Z07", "ZO8", "Z09", "Observações de interesse do Fisco"};
-
-void WriteNotes(XmlGroup inf_adic, const NotesLayout& layout, const TZeltObjectList<TobsItem>& notes) {
-  inf_adic.About(layout.id, layout.tag, layout.description).Limit(notes.Count(), 10);
-  for (const auto& note : notes) {
-    const XmlGroup g = inf_adic.Child(layout.tag).Attribute("xCampo", note.xCampo);
-    const XmlRow name = g.About(layout.xCampo, "xCampo", "Identificação do Campo");
-    name.Check(TamanhoTexto(TrimView(note.xCampo)) <= 20, kAlertTooLong);
-    name.Check(!IsBlank(note.xCampo), kAlertEmpty);
-    g.Field(layout.xTexto, "xTexto", tcStr, 1, 60, 1, note.xTexto, "Conteúdo do Campo");
-  }
-}
-
-void WriteProcRef(XmlGroup g, const TprocRefCollectionItem& process) {
-  g.Field("Z11", "nProc", tcStr, 1, 60, 1, process.nProc, "Identificador do processo ou ato concessório");
-  g.Field("Z12", "indProc", tcStr, 1, 1, 1, IndicadorProcessoParaTexto(process.indProc),
-          "Indicador da origem do processo");
-  g.Field("Z13", "tpAto", tcStr, 2, 2, 0, TpAtoParaTexto(process.tpAto), "Tipo do Ato Concessório");
-}
-
-void WriteInfAdic(XmlGroup inf_nfe, const TInfAdic& info) {
-  if (AllBlank(info.infAdFisco, info.infCpl) && info.obsCont.Empty() && info.obsFisco.Empty() && info.procRef.Empty()) {
-    return;
-  }
-  const XmlGroup g = inf_nfe.Child("infAdic");
-  g.Field("Z02", "infAdFisco", tcStr, 1, 2000, 0, info.infAdFisco, "Informações adicionais de interesse do Fisco");
-  g.Field("Z03", "infCpl", tcStr, 1, 5000, 0, info.infCpl, "Informações complementares de interesse do Contribuinte");
-  WriteNotes(g, kObsCont, info.obsCont);
-  WriteNotes(g, kObsFisco, info.obsFisco);
-  for (const auto& process : info.procRef) WriteProcRef(g.Child("procRef"), process);
-  g.About("Z10", "procRef", kObsFisco.description).Limit(info.procRef.Count(), 100);
 }
 
 void WriteExporta(XmlGroup inf_nfe, const TExporta& exporta, int version) {

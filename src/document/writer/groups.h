@@ -35,6 +35,7 @@ void WriteTransp(const Context& context, XmlGroup inf_nfe);
 void WriteCobr(const Context& context, XmlGroup inf_nfe);
 void WritePag(const Context& context, XmlGroup inf_nfe);
 void WriteClosingGroups(const Context& context, XmlGroup inf_nfe);  // infIntermed to cana
+void WriteInfAdic(XmlGroup inf_nfe, const TInfAdic& info);
 void WriteInfRespTec(const Context& context, XmlGroup inf_nfe, int id_csrt, std::string_view csrt,
                      std::string_view key);
 void WriteAgropecuario(const Context& context, XmlGroup inf_nfe);
@@ -45,9 +46,9 @@ void WritePagAntecipado(const Context& context, XmlGroup ide);
 
 // Children of det.
 void WriteImposto(Context& context, XmlGroup det, TDetCollectionItem& item);
-void WriteImpostoDevol(const Context& context, XmlGroup det, const TDetCollectionItem& item);  // when pDevol > 0
-void WriteObsItem(const Context& context, XmlGroup det, const TDetCollectionItem& item);
-void WriteDFeReferenciado(const Context& context, XmlGroup det, const TDetCollectionItem& item);
+void WriteImpostoDevol(XmlGroup det, const TDetCollectionItem& item);
+void WriteObsItem(XmlGroup det, const TDetCollectionItem& item);
+void WriteDFeReferenciado(XmlGroup det, const TDFeReferenciado& v);
 
 // Children of prod.
 void WriteCredPresumido(const Context& context, XmlGroup prod, const TProd& product);   // the gCred list

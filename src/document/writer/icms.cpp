@@ -204,8 +204,9 @@ struct IcmsBody {
   void Icms40() const {
     if (version >= 310) return Relief(310, {"N13a", "N13b", "N13c"});
     g.Field("N17", "vICMS", kMoney, 0, v.vICMS, kIcmsValue);
-    if (v.vICMS > 0)
+    if (v.vICMS > 0) {
       g.Field("N28", "motDesICMS", tcStr, 1, 1, 0, MotivoDesoneracaoICMSParaTexto(v.motDesICMS), kReliefReason);
+    }
   }
 
   void Icms51() const {

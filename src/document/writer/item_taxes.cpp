@@ -1,4 +1,4 @@
-// An item's `imposto`, its smaller tax groups, and the item's returns, remarks and presumed credits.
+// An item's `imposto`, its smaller tax groups, and the item's returns and presumed credits.
 #include "document/writer/item_taxes.h"
 
 #include "common/code_checks.h"
@@ -119,38 +119,23 @@ void WriteTraditionalTaxes(const Context& context, XmlGroup imposto, TDetCollect
   WriteDestinationIcms(context, imposto, taxes.ICMSUFDest);
 }
 
-void WriteRemark(XmlGroup remarks, std::string_view tag, std::string_view name_id, std::string_view text_id,
-                 const TobsItem& remark) {
-  if (remark.xTexto.empty()) return;
-  const XmlGroup g = remarks.Child(tag).Attribute("xCampo", remark.xCampo);
-  const auto name = g.About(name_id, "xCampo", "Identificação do Campo");
-  name.Check(TamanhoTexto(TrimView(remark.xCampo)) <= 20, kAlertTooLong);
-  name.Check(!IsBlank(remark.xCampo), kAlertEmpty);
-  g.Field(text_id, "xTexto", tcStr, 1, 60, 1, remark.xTexto, "Conteúdo do Campo");
-}
-
 }  // namespace
 
 void WriteImposto(Context& context, XmlGroup det, TDetCollectionItem& item) {
   const XmlGroup g = det.Child("imposto");
   g.Field("M02", "vTotTrib", kMoney, 0, item.Imposto.vTotTrib, "Valor Aproximado Total de Tributos");
-  if (!IsOneOf(context.nfe.Ide.finNFe, TqrmFinalidadeNFe::fnCredito, TqrmFinalidadeNFe::fnDebito))
+  if (!IsOneOf(context.nfe.Ide.finNFe, TqrmFinalidadeNFe::fnCredito, TqrmFinalidadeNFe::fnDebito)) {
     WriteTraditionalTaxes(context, g, item);
+  }
   WriteIS(g, item.Imposto.ISel);
   WriteIBSCBS(context, g, item.Imposto.IBSCBS);
 }
 
-void WriteImpostoDevol(const Context&, XmlGroup det, const TDetCollectionItem& item) {
+void WriteImpostoDevol(XmlGroup det, const TDetCollectionItem& item) {
+  if (item.pDevol <= 0) return;
   const XmlGroup g = det.Child("impostoDevol");
   g.Field("U51", "pDevol", kShortRate, 1, item.pDevol, "Percentual da Mercadoria Devolvida");
   g.Child("IPI").Field("U61", "vIPIDevol", kMoney, 1, item.vIPIDevol, "Valor do IPI Devolvido");
-}
-
-void WriteObsItem(const Context&, XmlGroup det, const TDetCollectionItem& item) {
-  if (item.obsCont.xTexto.empty() && item.obsFisco.xTexto.empty()) return;
-  const XmlGroup g = det.Child("obsItem");
-  WriteRemark(g, "obsCont", "VA03", "VA04", item.obsCont);
-  WriteRemark(g, "obsFisco", "VA06", "VA07", item.obsFisco);
 }
 
 void WriteCredPresumido(const Context& context, XmlGroup prod, const TProd& product) {

@@ -104,11 +104,11 @@ void WriteItems(Context& context, XmlGroup inf_nfe) {
     const XmlGroup g = inf_nfe.Child("det").Attribute("nItem", std::to_string(item.Prod.nItem));
     WriteProd(context, g.Child("prod"), item.Prod);
     WriteImposto(context, g, item);
-    if (item.pDevol > 0) WriteImpostoDevol(context, g, item);
+    WriteImpostoDevol(g, item);
     g.Field("V01", "infAdProd", tcStr, 1, 500, 0, item.infAdProd, "Informações adicionais do Produto");
-    WriteObsItem(context, g, item);
+    WriteObsItem(g, item);
     g.Field("V01", "vItem", kMoney, 0, item.vItem, "Valor total do Item");
-    WriteDFeReferenciado(context, g, item);
+    WriteDFeReferenciado(g, item.DFeReferenciado);
   }
   inf_nfe.About("H02", "nItem", kItemNumber).Limit(context.nfe.Det.Count(), 990);
 }

@@ -277,8 +277,7 @@ void WriteIBSCBS(Context& context, XmlGroup imposto, const TIBSCBS& tax) {
   WritePresumedCredit(g, tax.gCredPresOper, tax.gCredPresIBSZFM);
 }
 
-void WriteDFeReferenciado(const Context&, XmlGroup det, const TDetCollectionItem& item) {
-  const TDFeReferenciado& v = item.DFeReferenciado;
+void WriteDFeReferenciado(XmlGroup det, const TDFeReferenciado& v) {
   if (IsBlank(v.chaveAcesso)) return;
   const XmlGroup g = det.Child("DFeReferenciado");
   g.Field("VB02", "chaveAcesso", tcStr, 44, 44, 1, v.chaveAcesso, "Chave de acesso do DF-e referenciado")
