@@ -1,0 +1,27 @@
+# The product: libDurvoNFe.so or Durvo.NFe.dll, at the top of the build folder.
+include(GNUInstallDirs)
+
+add_library(DurvoNFe SHARED $<TARGET_OBJECTS:api>)
+target_link_libraries(DurvoNFe PRIVATE printing)
+target_include_directories(DurvoNFe INTERFACE ${PROJECT_SOURCE_DIR}/include)
+
+if(WIN32)
+  target_compile_definitions(api PRIVATE "DURVO_API=__declspec(dllexport)")
+  configure_file(src/api/version.rc.in generated/version.rc @ONLY)
+  target_sources(DurvoNFe PRIVATE ${PROJECT_BINARY_DIR}/generated/version.rc)
+  # Unlike the test programs it keeps its symbols, for a host's crash reports. --kill-at exports "Gerar", not "Gerar@0".
+  set_target_properties(DurvoNFe PROPERTIES PREFIX "" OUTPUT_NAME Durvo.NFe
+    LINK_OPTIONS "LINKER:--strip-debug,--kill-at,--exclude-libs,ALL")
+else()
+  target_compile_definitions(api PRIVATE "DURVO_API=__attribute__((visibility(\"default\")))")
+  set(exports ${PROJECT_SOURCE_DIR}/src/api/exports.map)
+  set_target_properties(DurvoNFe PROPERTIES LINK_DEPENDS ${exports})
+  # The component is never destroyed, so its code stays mapped after dlclose.
+  target_link_options(DurvoNFe PRIVATE LINKER:--version-script=${exports},--exclude-libs,ALL,-z,nodelete)
+  if(NOT DURVO_SANITIZERS)
+    target_link_options(DurvoNFe PRIVATE LINKER:--no-undefined)
+  endif()
+endif()
+
+install(TARGETS DurvoNFe)
+install(FILES include/durvo_nfe.h TYPE INCLUDE)
