@@ -275,7 +275,8 @@ DURVO_API bool DURVO_CALL Gerar(void);
 /* Writes the XML anew and signs it; an NFC-e also gets its QR code. */
 DURVO_API bool DURVO_CALL Assinar(void);
 
-/* Signs, validates and sends. Only the low byte of each flag counts. The outcome is read with GetRetorno. */
+/* Signs, validates and sends. Only the low byte of each flag counts. A rejection is a failure, with the authority's
+ * reason in GetUltimoErro; the protocol is read with GetRetorno. */
 DURVO_API bool DURVO_CALL Enviar(int32_t lote, int32_t assincrono, int32_t compactado);
 
 /* Asks for the invoice's protocol, for example after the connection dropped in Enviar. Gives -1, or 0. */
@@ -339,7 +340,8 @@ DURVO_API DurvoText DURVO_CALL InutilizarNumeracao(const char* CNPJ, const char*
 /* On the default printer. "OK", or a message. */
 DURVO_API const char* DURVO_CALL ImprimirDANFE(int32_t unused1);
 
-/* As a PDF, in a folder or under a whole file name. "OK", or a message. */
+/* As a PDF. The path is a folder, or a file name with its extension; without a folder, the file goes into "pdf" beside
+ * the host program. "OK", or a message. */
 DURVO_API const char* DURVO_CALL SalvarDANFE(const char* caminho);
 
 /* On a thermal printer. modelo: "ppTexto", "ppEscPosEpson", "ppEscBematech", "ppEscDaruma", "ppEscDiebold",

@@ -36,18 +36,20 @@ void SetUpPrinter(TZeltPosPrinter& printer, const char* modelo, const char* port
 
 const char* DURVO_CALL ImprimirDANFE(int32_t) {
   return AnswerOk(kMessageAlone, [] {
+    NotaFiscal& invoice = CurrentInvoice();
     TZeltNFeDANFCeFortes report;
     NFeGlobal().SetDANFE(&report);
-    CurrentInvoice().Imprimir();
+    invoice.Imprimir();
   });
 }
 
 const char* DURVO_CALL SalvarDANFE(const char* caminho) {
   return AnswerOk(kMessageAlone, [&] {
+    NotaFiscal& invoice = CurrentInvoice();
     TZeltNFeDANFCeFortes report;
     report.SetPathPDF(Text(caminho));
     NFeGlobal().SetDANFE(&report);
-    CurrentInvoice().ImprimirPDF();
+    invoice.ImprimirPDF();
   });
 }
 
@@ -58,7 +60,7 @@ const char* DURVO_CALL ImprimirNFCeESCPOS(const char* modelo, const char* porta,
     auto& [printer, receipt] = ThermalPrinter();
     SetUpPrinter(printer, modelo, porta, baud, paginaCodigo);
     NFeGlobal().SetDANFE(&receipt);
-    receipt.PosPrinter = &printer;
+    receipt.SetPosPrinter(&printer);
     try {
       invoice.Imprimir();
     } catch (...) {

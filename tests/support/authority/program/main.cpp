@@ -23,9 +23,9 @@ namespace {
 
 constexpr char kUsage[] = R"(usage: durvo_test_authority FOLDER [--no-history] [--ignore-input]
 
-Writes into FOLDER: client.pfx, its password.txt, root.pem (for SSL_CERT_FILE), the address table enderecos.ini,
-Schemas/ and, last, the file "ready". Then it prints "ready" and its address, and serves until its standard input
-closes (unless --ignore-input), it is interrupted, or it is told to quit.
+Writes into FOLDER: client.pfx, its password.txt and serial.txt, csc.txt, root.pem (for SSL_CERT_FILE), the address
+table enderecos.ini, Schemas/ and, last, the file "ready". Then it prints "ready" and its address, and serves until its
+standard input closes (unless --ignore-input), it is interrupted, or it is told to quit.
 
 A command is a line of standard input, or the file FOLDER/command, which is deleted once obeyed. Each is acknowledged
 with "ok" and itself. Those of the first two lines befall the next request.
@@ -95,6 +95,8 @@ void Serve(const std::string& folder, bool keep_history, bool read_input) {
   WriteSchemaFolder(folder + "Schemas");
   GravarArquivoTexto(folder + "client.pfx", ClientCertificate().Pfx());
   GravarArquivoTexto(folder + "password.txt", kPfxPassword);
+  GravarArquivoTexto(folder + "serial.txt", ClientCertificate().serial);
+  GravarArquivoTexto(folder + "csc.txt", kTestCsc);
   GravarArquivoTexto(folder + "root.pem", RootCertificate().certificate_pem);
   GravarArquivoTexto(folder + "enderecos.ini", JoinLines(authority.AddressTable()));
   GravarArquivoTexto(folder + "ready", authority.Url());
