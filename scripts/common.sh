@@ -16,7 +16,7 @@ test_packages=(
 )
 check_packages=(clang libclang-rt-14-dev clang-format)
 windows_packages=(
-  cmake ninja-build make perl xz-utils bzip2 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  cmake ninja-build make patch perl xz-utils bzip2 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   libz-mingw-w64-dev nlohmann-json3-dev wine wine64
 )
 
