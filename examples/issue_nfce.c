@@ -1,4 +1,4 @@
-/* A till that sells two bags of coffee: it issues one NFC-e in São Paulo's test environment and saves the receipt.
+/* A bakery's till: it issues one NFC-e in São Paulo's test environment and saves the receipt.
  *
  *   CERT_PASSWORD=... CSC=... issue_nfce CERTIFICATE_SERIAL_NUMBER
  *
@@ -31,6 +31,17 @@ static void check(bool succeeded) {
   exit(EXIT_FAILURE);
 }
 
+/* A resale (CFOP 5102) under Simples Nacional (CSOSN 102). Gives the item's value. */
+static double add_item(int number, const char* code, const char* name, const char* ncm, double units, double price) {
+  const double value = units * price;
+  check(Produto(code, "SEM GTIN", name, ncm, 0, "", "UN", "SEM GTIN", "UN", 0, 0, 0, 0, 0, 0, NULL, 5102, 1, number,
+                units, price, value, units, price, 0, 0, 0, 0, 0, 0, 0, 0, "", "", "", "", "", "", ""));
+  check(ICMS("0", "102", 0, number, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+  check(PIS(number, "07", 0, 0, 0, 0, 0));
+  check(COFINS(number, "07", 0, 0, 0, 0, 0, 0));
+  return value;
+}
+
 static void fill_sale(void) {
   char now[32];
   const time_t clock = time(NULL);
@@ -46,17 +57,14 @@ static void fill_sale(void) {
   /* The customer asked for their CPF on the receipt. */
   check(Destinatario("52998224725", "", "", "", "", "", "", "", "", "", "", "9", "", "", "", "", 0, 0, 0));
 
-  /* Item 1: 2 at 18.90, with CFOP 5102. */
-  check(Produto("1001", "SEM GTIN", "Café torrado 500 g", "09012100", 0, "", "UN", "SEM GTIN", "UN", 0, 0, 0, 0, 0, 0,
-                NULL, 5102, 1, 1, 2, 18.90, 37.80, 2, 18.90, 0, 0, 0, 0, 0, 0, 0, 0, "", "", "", "", "", "", ""));
-  check(ICMS("0", "102", 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-  check(PIS(1, "07", 0, 0, 0, 0, 0));
-  check(COFINS(1, "07", 0, 0, 0, 0, 0, 0));
+  /* In the test environment a fixed warning takes the place of the first item's name. */
+  double total = add_item(1, "1001", "Pão de queijo", "19059090", 4, 3.50);
+  total += add_item(2, "2040", "Café torrado 500 g", "09012100", 2, 18.90);
 
   /* The totals are the host's to work out. No freight, and paid in cash. */
-  check(TotalICMS(0, 0, 0, 0, 37.80, 0, 0, 0, 0, 0, 0, 0, 0, 37.80, 0, 0, 0, 0, 0, 0, 0, 0));
+  check(TotalICMS(0, 0, 0, 0, total, 0, 0, 0, 0, 0, 0, 0, 0, total, 0, 0, 0, 0, 0, 0, 0, 0));
   check(Transp("", "", "", "", "", "", 9));
-  check(Pagamento("01", 0, "", "", 0, 0, 37.80));
+  check(Pagamento("01", 0, "", "", 0, 0, total));
   check(InfoAdc("", "Obrigado, volte sempre!"));
 }
 
