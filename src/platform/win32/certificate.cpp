@@ -193,8 +193,14 @@ class WindowsProvider final : public CertificateProvider {
   CertificatePtr Choose(const CertificateStore& store, const std::string& title, const std::string& text) override {
     constexpr DWORD kHiddenColumns = 0x04 | 0x08 | 0x10;  // usage, friendly name and location
     const Store opened = OpenStore(store);
-    return Wrap(Context(CryptUIDlgSelectCertificateFromStore(opened.get(), nullptr, Widen(title).c_str(),
-                                                             Widen(text).c_str(), kHiddenColumns, 0, nullptr)));
+    // Loaded on demand, and kept: the 32-bit toolchain has no import library for it.
+    static const HMODULE library = LoadLibraryExW(L"cryptui.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    const FARPROC address = library ? GetProcAddress(library, "CryptUIDlgSelectCertificateFromStore") : nullptr;
+    if (!address) ThrowLastError("load cryptui.dll");
+    const auto show =
+        reinterpret_cast<decltype(&CryptUIDlgSelectCertificateFromStore)>(reinterpret_cast<void*>(address));
+    return Wrap(
+        Context(show(opened.get(), nullptr, Widen(title).c_str(), Widen(text).c_str(), kHiddenColumns, 0, nullptr)));
   }
 
   CertificatePtr ImportPfx(BytesView pfx, std::string_view password) override {
