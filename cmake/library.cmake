@@ -12,6 +12,12 @@ if(WIN32)
   # Unlike the test programs it keeps its symbols, for a host's crash reports. --kill-at exports "Gerar", not "Gerar@0".
   set_target_properties(DurvoNFe PROPERTIES PREFIX "" OUTPUT_NAME Durvo.NFe
     LINK_OPTIONS "LINKER:--strip-debug,--kill-at,--exclude-libs,ALL")
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # The linker's import library loses the "@0" too, which a C host's calls do have.
+    add_custom_command(TARGET DurvoNFe POST_BUILD COMMAND_EXPAND_LISTS
+      COMMAND ${CMAKE_DLLTOOL} --kill-at --dllname $<TARGET_FILE_NAME:DurvoNFe>
+              --output-lib $<TARGET_LINKER_FILE:DurvoNFe> $<TARGET_OBJECTS:api>)
+  endif()
 else()
   target_compile_definitions(api PRIVATE "DURVO_API=__attribute__((visibility(\"default\")))")
   set(exports ${PROJECT_SOURCE_DIR}/src/api/exports.map)
