@@ -10,6 +10,9 @@
 
 namespace zelt {
 
+// Asks for a code of zeros, where a stored 0 would have a random one drawn.
+inline constexpr int kZeroRandomCode = -2;
+
 // A code of 0 or -1 is drawn at random, and a lower one is written as zeros. An extra digit takes the code's first
 // place.
 std::string MontarChaveAcesso(int codigo_uf, std::string_view cnpj_cpf, int serie, DateTime emissao, int numero,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/model/nfe.h"
+#include "document/model/positive.h"
 #include "document/writer/nfe_xml_writer.h"
 
 namespace zelt::writer {
@@ -12,7 +13,6 @@ using enum TZeltTipoCampo;
 // How the alerts describe most lists that grow too long, whatever they hold.
 inline constexpr char kItemNumber[] = "Numero do item";
 
-constexpr bool AnyPositive(const auto&... values) { return ((values > 0) || ...); }
 bool AllBlank(const auto&... texts) { return (IsBlank(texts) && ...); }
 
 // The state of one generation.

@@ -14,9 +14,6 @@ inline FieldFormat Rate(const Context& context) { return {context.FormatoValor4o
 inline constexpr FieldFormat kShortRate{tcDe2, 1, 5};
 inline constexpr FieldFormat kQuantity{tcDe4, 1, 15};
 
-// In floating point, where a sum cannot overflow.
-inline bool SumIsPositive(Amount first, Amount second) { return first.ToDouble() + second.ToDouble() > 0; }
-
 void WriteIcms(const Context& context, XmlGroup imposto, const TICMS& icms);
 void WritePisAndCofins(const Context& context, XmlGroup imposto, const TImposto& taxes);  // with their ST groups
 void WriteIS(XmlGroup imposto, const TgIS& tax);

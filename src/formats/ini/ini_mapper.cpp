@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/date_text.h"
+#include "common/encoding.h"
 #include "common/exceptions.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -30,11 +31,19 @@ std::string_view WrittenName(std::string_view names) {
 
 // A line break would cut the value, and what follows could pass for keys and sections. So would the escape of one,
 // which is decoded before a text is split into lines.
-std::string OnOneLine(std::string_view value) {
+std::string WithoutBreaks(std::string_view value) {
   if (value.find_first_of("\r\n\\") == value.npos) return std::string(value);
   std::string line = TrocarQuebrasDeLinha(IsBlank(value) ? "" : value, ";");
   for (const char* escape : {"\\x0A", "\\x0a", "\\x0D", "\\x0d"}) line = ReplaceAll(line, escape, ";");
   return line;
+}
+
+// A text passes through the ANSI page before its escapes are decoded, and there a look-alike may become a backslash.
+std::string OnOneLine(std::string_view value) {
+  const std::string line = WithoutBreaks(value);
+  const std::string as_read = FiltrarParaAnsi(line);
+  const std::string safe = WithoutBreaks(as_read);
+  return safe == as_read ? line : safe;
 }
 
 std::string NumberText(double value) { return FormatGeneral(value, ObterFormatSettings().decimal_separator); }

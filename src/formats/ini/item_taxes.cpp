@@ -1,5 +1,6 @@
 // An item's taxes from before the reform.
 #include "common/numbers.h"
+#include "document/model/positive.h"
 #include "formats/ini/sections.h"
 
 namespace zelt {
@@ -145,7 +146,7 @@ void MapPisAndCofins(const IniMapper& ini, TImposto& taxes) {
   TPIS& pis = taxes.PIS;
   MapContribution(ini.At("PIS"), pis, {"pPIS|Aliquota", pis.pPIS}, {"vPIS|Valor", pis.vPIS});
   TPISST& pis_st = taxes.PISST;
-  ini.Section("PISST", HasBaseOrQuantity, kIfAnySet,
+  ini.Section("PISST", HasBaseOrQuantity, AnyPositive(pis_st.vBc, pis_st.pPis, pis_st.qBCProd, pis_st.vAliqProd),
               {{"vBc|ValorBase", pis_st.vBc},
                {"pPis|AliquotaPerc", pis_st.pPis},
                {"qBCProd|Quantidade", pis_st.qBCProd},
@@ -155,7 +156,8 @@ void MapPisAndCofins(const IniMapper& ini, TImposto& taxes) {
   TCOFINS& cofins = taxes.COFINS;
   MapContribution(ini.At("COFINS"), cofins, {"pCOFINS|Aliquota", cofins.pCOFINS}, {"vCOFINS|Valor", cofins.vCOFINS});
   TCOFINSST& cofins_st = taxes.COFINSST;
-  ini.Section("COFINSST", HasBaseOrQuantity, kIfAnySet,
+  ini.Section("COFINSST", HasBaseOrQuantity,
+              AnyPositive(cofins_st.vBC, cofins_st.pCOFINS, cofins_st.qBCProd, cofins_st.vAliqProd),
               {{"vBC|ValorBase", cofins_st.vBC},
                {"pCOFINS|AliquotaPerc", cofins_st.pCOFINS},
                {"qBCProd|Quantidade", cofins_st.qBCProd},

@@ -145,7 +145,9 @@ void MapClosingObjects(JsonMapper& json, TNFe& nfe) {
   json.Object("exporta", kIfAnySet, {{"UFEmbarq", exporta.UFembarq}, {"xLocEmbarq", exporta.xLocEmbarq}});
   json.Object("compra", kIfAnySet,
               {{"xNEmp", nfe.compra.xNEmp}, {"xPed", nfe.compra.xPed}, {"xCont", nfe.compra.xCont}});
-  json.Object("cana", kIfAnySet, nfe.cana, MapSugarCane);
+  Tcana& cana = nfe.cana;
+  json.Object("cana", !IsBlank(cana.safra) || !IsBlank(cana.ref) || !cana.fordia.Empty() || !cana.deduc.Empty(), cana,
+              MapSugarCane);
   json.Object("infRespTec", !IsBlank(nfe.infRespTec.CNPJ), nfe.infRespTec, MapSoftwareMaker);
   json.Object("agropecuario", kIfAnySet, nfe.agropecuario, MapAgriculture);
 }

@@ -78,10 +78,11 @@ std::vector<JsonField> AllFields(TICMS& icms) {
 // A run of members, named with blanks between them.
 struct Block {
   std::string_view names;
-  When when = kAlways;
+  std::string_view if_set = {};  // written only when one of these members is set
 };
 
-constexpr Block Optional(Block block) { return {block.names, kIfAnySet}; }
+constexpr Block If(std::string_view members, Block block) { return {block.names, members}; }
+constexpr Block Optional(Block block) { return If(block.names, block); }
 
 constexpr Block kOwn{"modBC vBC pICMS vICMS"};
 constexpr Block kReduced{"modBC pRedBC vBC pICMS vICMS"};
@@ -119,13 +120,15 @@ constexpr Group kGroups[] = {
     {"ICMS60", {Optional(kRetained), kFcpRetained, kEffective}},
     {"ICMS61", {Block{"qBCMonoRet adRemICMSRet vICMSMonoRet"}}},
     {"ICMS70", {kReduced, kFcp, kSt, kFcpSt, Optional(kRelief), Optional(kStRelief)}},
-    {"ICMS90", {Optional(kReduced), kFcp, Optional(kSt), kFcpSt, Optional(kRelief), Optional(kStRelief)}},
+    {"ICMS90",
+     {If("vBC vICMS", kReduced), kFcp, If("vBCST pICMSST vICMSST", kSt), kFcpSt, Optional(kRelief),
+      Optional(kStRelief)}},
     {"ICMSSN101", {kCredit}},
     {"ICMSSN102"},
     {"ICMSSN201", {kSt, kFcpSt, kCredit}},
     {"ICMSSN202", {kSt, kFcpSt}},
     {"ICMSSN500", {Optional(kRetained), kFcpRetained, kEffective}},
-    {"ICMSSN900", {Optional(kReducedLater), Optional(kSt), kFcpSt, Optional(kCredit)}},
+    {"ICMSSN900", {If("vBC vICMS", kReducedLater), If("vBCST vICMSST", kSt), kFcpSt, If("pCredSN", kCredit)}},
     {"ICMSPart", {kReducedLater, kSt, Block{"pBCOp UFST"}}},
     {"ICMSST", {kRetained, kFcpRetained, Block{"vBCSTDest vICMSSTDest"}, kEffective}},
 };
@@ -137,12 +140,17 @@ std::string GroupNameOf(TCSTIcms cst) {
   return "ICMS" + std::string(CSTIcmsParaTexto(cst == cstICMSOutraUF ? cstVazio : cst));
 }
 
-void WriteBlock(JsonMapper& json, const std::vector<JsonField>& all, const Block& block) {
+std::vector<JsonField> Pick(const std::vector<JsonField>& all, std::string_view names) {
   std::vector<JsonField> fields;
-  for (const std::string& name : Split(block.names, ' ')) {
+  for (const std::string& name : Split(names, ' ')) {
     fields.push_back(all.at(std::ranges::find(all, name, &JsonField::Name) - all.begin()));
   }
-  json.Fields(block.when, fields);
+  return fields;
+}
+
+void WriteBlock(JsonMapper& json, const std::vector<JsonField>& all, const Block& block) {
+  const bool written = block.if_set.empty() || std::ranges::any_of(Pick(all, block.if_set), &JsonField::IsSet);
+  json.Fields(written, Pick(all, block.names));
 }
 
 void WriteIcms(JsonMapper& json, TICMS& icms, TqrmCRT regime) {

@@ -1,11 +1,9 @@
 // The object "ide" and the documents it refers to.
+#include "common/access_key.h"
 #include "formats/json/objects.h"
 
 namespace zelt {
 namespace {
-
-// The access key takes 0 as a request for a random code, and this as zeros.
-constexpr int kZeroCode = -2;
 
 // Only the first kind of reference counts.
 void MapReference(JsonMapper& json, TNFrefCollectionItem& item) {
@@ -78,7 +76,7 @@ void MapIde(JsonMapper& json, TIde& ide) {
                {"verProc", ide.verProc},
                JsonField::DateAndTime("dhCont", ide.dhCont),
                {"xJust", ide.xJust}});
-  if (json.Reading() && ide.cNF == 0) ide.cNF = kZeroCode;
+  if (json.Reading() && ide.cNF == 0) ide.cNF = kZeroRandomCode;
   json.List("NFref", ide.NFref, MapReference, JsonMapper::ListRule::kReplaceSparse);
   TgCompraGov& purchase = ide.gCompraGov;
   json.Object("gCompraGov", purchase.tpEnteGov != TtpEnteGov::tcgNenhum,

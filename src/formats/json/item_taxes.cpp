@@ -1,10 +1,9 @@
 // The object "imposto" of an item, but for the ICMS group and the tax reform.
+#include "document/model/positive.h"
 #include "formats/json/objects.h"
 
 namespace zelt {
 namespace {
-
-bool SumIsPositive(Amount first, Amount second) { return first.ToDouble() + second.ToDouble() > 0; }
 
 void MapDestinationIcms(JsonMapper& json, TICMSUFDest& tax) {
   json.Fields({{"vBCUFDest", tax.vBCUFDest},
@@ -126,12 +125,15 @@ void MapItemTaxes(JsonMapper& json, TImposto& taxes, const TNFe& nfe) {
   TICMS& icms = taxes.ICMS;
   json.Object("ICMS", icms.CST != TCSTIcms::cstVazio || icms.CSOSN != TCSOSNIcms::csosnVazio,
               [&](JsonMapper& groups) { MapIcms(groups, icms, nfe.Emit.CRT); });
-  json.Object("ICMSUFDest", kIfAnySet, taxes.ICMSUFDest, MapDestinationIcms);
+  TICMSUFDest& share = taxes.ICMSUFDest;
+  json.Object("ICMSUFDest", share.vBCUFDest != 0 || share.pICMSInterPart > 0, share, MapDestinationIcms);
   json.Object("IPI", kAlways, [&](JsonMapper& ipi) { MapIpi(ipi, taxes.IPI, nfe.Ide.tpNF); });
   TII& ii = taxes.II;
   json.Object("II", kIfAnySet, {{"vBC", ii.vBc}, {"vDespAdu", ii.vDespAdu}, {"vII", ii.vII}, {"vIOF", ii.vIOF}});
   MapContributions(json, taxes);
-  json.Object("ISSQN", kIfAnySet, taxes.ISSQN, MapServiceTax);
+  TISSQN& iss = taxes.ISSQN;
+  json.Object("ISSQN", iss.vBC != 0 || AnyPositive(iss.vAliq, iss.vISSQN, iss.cMunFG) || !iss.cListServ.empty(), iss,
+              MapServiceTax);
   MapReformTaxes(json, taxes, nfe.Ide.modelo);
 }
 

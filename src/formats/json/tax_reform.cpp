@@ -1,16 +1,11 @@
 // The selective tax, the IBS and the CBS, for an item and in the totals.
-#include <algorithm>
-
+#include "document/model/positive.h"
 #include "formats/json/objects.h"
 
 namespace zelt {
 namespace {
 
 using enum TCSTIBSCBS;
-
-bool AnyPositive(std::initializer_list<double> values) {
-  return std::ranges::any_of(values, [](double value) { return value > 0; });
-}
 
 void MapSelectiveTax(JsonMapper& json, TgIS& tax) {
   json.Fields({JsonField::KnownCode("CSTIS", tax.CSTIS),
@@ -67,22 +62,21 @@ void MapShares(JsonMapper& json, TgIBSCBS& tax) {
 // A quantity alone makes none of these appear.
 void MapSinglePhase(JsonMapper& json, TgIBSCBSMono& mono) {
   TgMonoPadrao& own = mono.gMonoPadrao;
-  json.Object("gMonoPadrao", AnyPositive({own.adRemIBS, own.adRemCBS, own.vIBSMono, own.vCBSMono}),
+  json.Object("gMonoPadrao", AnyPositive(own.adRemIBS, own.adRemCBS, own.vIBSMono, own.vCBSMono),
               {{"qBCMono", own.qBCMono},
                {"adRemIBS", own.adRemIBS},
                {"adRemCBS", own.adRemCBS},
                {"vIBSMono", own.vIBSMono},
                {"vCBSMono", own.vCBSMono}});
   TgMonoReten& held = mono.gMonoReten;
-  json.Object("gMonoReten",
-              AnyPositive({held.adRemIBSReten, held.vIBSMonoReten, held.adRemCBSReten, held.vCBSMonoReten}),
+  json.Object("gMonoReten", AnyPositive(held.adRemIBSReten, held.vIBSMonoReten, held.adRemCBSReten, held.vCBSMonoReten),
               {{"qBCMonoReten", held.qBCMonoReten},
                {"adRemIBSReten", held.adRemIBSReten},
                {"vIBSMonoReten", held.vIBSMonoReten},
                {"adRemCBSReten", held.adRemCBSReten},
                {"vCBSMonoReten", held.vCBSMonoReten}});
   TgMonoRet& paid = mono.gMonoRet;
-  json.Object("gMonoRet", AnyPositive({paid.adRemIBSRet, paid.vIBSMonoRet, paid.adRemCBSRet, paid.vCBSMonoRet}),
+  json.Object("gMonoRet", AnyPositive(paid.adRemIBSRet, paid.vIBSMonoRet, paid.adRemCBSRet, paid.vCBSMonoRet),
               {{"qBCMonoRet", paid.qBCMonoRet},
                {"adRemIBSRet", paid.adRemIBSRet},
                {"vIBSMonoRet", paid.vIBSMonoRet},

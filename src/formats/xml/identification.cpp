@@ -1,10 +1,8 @@
+#include "common/access_key.h"
 #include "formats/xml/groups.h"
 
 namespace zelt::xml_reading {
 namespace {
-
-// Makes the access key use the code 0; a stored 0 would have a random one drawn when the XML is generated again.
-constexpr int kZeroRandomCode = -2;
 
 void LerNFref(TZeltXmlNode node, TNFrefCollectionItem& ref) {
   Read(node, {{"refNFe", ref.refNFe}, {"refNFeSig", ref.refNFeSig}, {"refCTe", ref.refCTe}});

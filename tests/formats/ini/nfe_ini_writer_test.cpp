@@ -59,6 +59,7 @@ TEST_F(IniWriter, LaysOutTheText) {
 TEST_F(IniWriter, KeepsAValueOnItsLine) {
   product.xProd = "Pão\r\nvProd=0\n[pag002]\rtPag=01\\x0a[pag003]\\x0DtPag=01";
   product.xPed = "\r\n";
+  product.cBenef = "＼x0A[pag002]＼x0AtPag=01";  // the ANSI page of Windows makes backslashes of these
   const TNFe read = Read(Text());
   EXPECT_EQ(read.Det[0].Prod.xProd, "Pão;vProd=0;[pag002];tPag=01;[pag003];tPag=01");
   EXPECT_EQ(read.Det[0].Prod.xPed, "");

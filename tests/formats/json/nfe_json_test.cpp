@@ -143,6 +143,9 @@ TEST(JsonWriter, WritesEmptyMembersAndLeavesEmptyObjectsOut) {
       {[](TNFe&, TImposto& t) { t.ICMS.CST = TCSTIcms::cstICMSOutraUF; }, R"("ICMS":{"":{"orig":"0","CST":"90"}})"},
       {[](TNFe& n, TImposto& t) { n.Emit.CRT = TqrmCRT::crtMEI, t.ICMS.CSOSN = TCSOSNIcms::csosn300; },
        R"({"ICMSSN102":{"orig":"0","CSOSN":"300"}})"},
+      {[](TNFe& n, TImposto& t) { n.Emit.CRT = TqrmCRT::crtMEI, t.ICMS.CSOSN = TCSOSNIcms::csosn900,
+                                  t.ICMS.pICMS = t.ICMS.pMVAST = t.ICMSUFDest.pICMSInter = 12; },
+       R"({"ICMSSN900":{"orig":"0","CSOSN":"900"}},"IPI":)"},
       {[](TNFe&, TImposto& t) { t.IBSCBS.CST = TCSTIBSCBS::cst010, t.IBSCBS.gIBSCBS.vBC = 1; },
        R"("IBSCBS":{"CST":"010","cClassTrib":""})"},
   });
