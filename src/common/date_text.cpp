@@ -1,5 +1,7 @@
 #include "common/date_text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "common/exceptions.h"
@@ -202,18 +204,19 @@ std::string NormalizarDataHora(std::string_view texto) {
 std::string NormalizarData(std::string_view texto) {
   if (!Contains(texto, "/")) return std::string(texto);
   std::string text(texto);
-  if (text.size() == 7) text = text.find('/') == 4 ? text + "/01" : "01/" + text;
+  const int slashes = ContarOcorrencias(text, "/");
+  if (slashes > 2) throw EConvertError("'" + text + "' is not a valid date");
+  // A month and a year. "10/5/24" is as long, but lacks nothing.
+  if (text.size() == 7 && slashes == 1) text = text.find('/') == 4 ? text + "/01" : "01/" + text;
 
   Strings fields = Split(text, '/');
   fields.resize(3);
-  const std::string month = InteiroComZeros(StrToInt(fields[1]), 2);
+  const int first = StrToInt(fields[0]), month = StrToInt(fields[1]);
   if (fields[0].size() == 4) {
-    const int day = fields[2].empty() ? 1 : StrToInt(fields[2]);
-    return InteiroComZeros(StrToInt(fields[0]), 4) + '/' + month + '/' + InteiroComZeros(day, 2);
+    return fmt::format("{:04}/{:02}/{:02}", first, month, fields[2].empty() ? 1 : StrToInt(fields[2]));
   }
   const int year = StrToInt(fields[2]);
-  return InteiroComZeros(StrToInt(fields[0]), 2) + '/' + month + '/' +
-         InteiroComZeros(year < 100 ? year + 2000 : year, 4);
+  return fmt::format("{:02}/{:02}/{:04}", first, month, year < 100 ? year + 2000 : year);
 }
 
 std::string ConverterNomesDeMes(std::string_view texto) {

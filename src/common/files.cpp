@@ -102,9 +102,10 @@ bool DirectoryExists(const std::string& path) {
 }
 
 void ForceDirectories(const std::string& path) {
-  const std::string folder = path.substr(0, path.find_last_not_of(platform::kPathSeparators) + 1);
+  const std::string folder = path.substr(0, path.find_last_not_of(std::string{platform::kPathSeparator, '/'}) + 1);
   if (folder.empty() || DirectoryExists(path)) return;
-  ForceDirectories(ExtractFilePath(folder));
+  // A drive is its own parent.
+  if (const std::string parent = ExtractFilePath(folder); parent != folder) ForceDirectories(parent);
   Explained("criar a pasta", folder, [&] {
     platform::CreateFolder(folder);
     if (!DirectoryExists(folder)) throw platform::Failure("mkdir", 0, "já existe um arquivo com esse nome");

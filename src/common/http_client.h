@@ -18,6 +18,8 @@ struct EZeltHTTPError : std::runtime_error {
 
 enum class THttpContentEncodingCompress { ecGzip, ecCompress, ecDeflate };
 
+using TZeltOnAntesAbrirHTTP = std::function<void(std::string& url)>;
+
 struct TZeltHTTPQueryParams {
   std::string AsURL() const;
   void SetAsURL(std::string_view url);
@@ -85,7 +87,7 @@ class TZeltHTTP {
   std::string ArqLOG;
   int NivelLog = 0;
   TZeltGravarLog OnQuandoGravarLog;
-  std::function<void(std::string& url)> OnAntesAbrirHTTP;
+  TZeltOnAntesAbrirHTTP OnAntesAbrirHTTP;
 
  protected:
   virtual bool DeveUsarPFX(std::string_view, std::string_view) const { return pfx_.IsSet(); }

@@ -11,7 +11,6 @@ struct LocaleFormats {
   char date_separator = '/';
   char time_separator = ':';
   std::string short_date = "dd/mm/yyyy";  // masks in which "/" and ":" stand for the separators
-  std::string short_time = "hh:nn";
   std::string long_time = "hh:nn:ss";
 };
 

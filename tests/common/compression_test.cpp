@@ -26,9 +26,13 @@ TEST(Compression, DamageIsAnError) {
       EXPECT_THROW(DescomprimirDados(packed.substr(0, size)), ECompressionError);
     }
   }
-  Bytes wrong_checksum = ComprimirGzip("ação");
-  wrong_checksum[wrong_checksum.size() - 8] ^= 1;
-  EXPECT_THROW(DescomprimirDados(wrong_checksum), ECompressionError);
+  const Bytes gzip = ComprimirGzip("ação");
+  const std::pair<Bytes, std::size_t> checksums[] = {
+      {gzip, gzip.size() - 8}, {kZlib, kZlib.size() - 4}, {kZip, kZip.find("PK\x01\x02") + 16}};
+  for (auto [packed, checksum] : checksums) {
+    packed[checksum] ^= 1;
+    EXPECT_THROW(DescomprimirDados(packed), ECompressionError);
+  }
 }
 
 TEST(Compression, OutputIsBounded) {

@@ -33,10 +33,11 @@ TEST(DateText, ReadsTheFormsOfAnswersAndFiles) {
       {"0000/05/10", DateTime()},        {"", DateTime()},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(TextoParaData(text), value) << text;
-  for (const char* text : {"2024/13/01", "ontem", "1/", "2024-05-10T25:00"}) {
+  for (const char* text : {"2024/13/01", "ontem", "1/", "2024-05-10T25:00", "2024/123/1", "2024/5/1/9"}) {
     EXPECT_THROW(TextoParaData(text), EConvertError) << text;
   }
   EXPECT_EQ(NormalizarDataHora("10-mai-24"), "10/05/2024");
+  EXPECT_EQ(NormalizarDataHora("10/5/24"), "10/05/2024");
   EXPECT_EQ(TextoParaDataHora("10.05.99 14:30-03:00", "DD/MM/YYYY"), DateTime(1999, 5, 10, 14, 30));
   EXPECT_EQ(TextoParaDataHora(DateTimeToStr(DateTime(2024, 5, 10, 14, 30))), DateTime(2024, 5, 10, 14, 30));
 }
