@@ -71,7 +71,8 @@ struct HttpRequest {
   TSSLType protocol = TSSLType::LT_all;
   int timeout_ms = 0;  // of each phase; 0 or less leaves the engine's own
 
-  // The client's identity: a certificate with its key, or, for Curl only, the two apart, each in DER or PEM.
+  // The client's identity: a certificate with its key, which for the Windows engines is one of the system's provider,
+  // or, for Curl only, the two apart, each in DER or PEM.
   const Certificate* certificate = nullptr;
   Bytes loose_certificate;
   Bytes loose_key;

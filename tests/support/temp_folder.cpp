@@ -8,8 +8,8 @@
 
 namespace zelt::test {
 
-TempFolder::TempFolder()
-    : path_(CaminhoComBarra(CaminhoComBarra(platform::TemporaryFolder()) + "durvo-ação-" +
+TempFolder::TempFolder(const std::string& name_start)
+    : path_(CaminhoComBarra(CaminhoComBarra(platform::TemporaryFolder()) + name_start +
                             std::to_string(std::random_device()()))) {
   ForceDirectories(path_);
 }

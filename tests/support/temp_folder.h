@@ -7,7 +7,8 @@ namespace zelt::test {
 // A new folder, with an accent in its name, that goes away with everything in it.
 class TempFolder {
  public:
-  TempFolder();
+  TempFolder() : TempFolder("durvo-ação-") {}
+  explicit TempFolder(const std::string& name_start);
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder();

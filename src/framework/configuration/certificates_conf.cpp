@@ -1,6 +1,5 @@
 #include "framework/configuration/certificates_conf.h"
 
-#include "common/date_text.h"
 #include "common/encoding.h"
 #include "common/text.h"
 #include "framework/configuration/settings_section.h"
@@ -29,16 +28,13 @@ void TCertificadosConf::SetArquivoPFX(std::string_view value) { Forward(arquivo_
 void TCertificadosConf::SetDadosPFX(BytesView value) { Forward(dados_pfx_, value, &TDFeSSL::SetDadosPFX); }
 
 void TCertificadosConf::SetNumeroSerie(std::string_view value) {
-  Forward(numero_serie_, Trim(UpperCase(RemoverTexto(" ", value))), &TDFeSSL::SetNumeroSerie);
+  if (value == numero_serie_) return;
+  numero_serie_ = Trim(UpperCase(RemoverTexto(" ", value)));
+  if (Facade()) Facade()->SetNumeroSerie(numero_serie_);
 }
 
-std::string TCertificadosConf::Senha() const { return EmbaralharComChave(scrambled_password_, password_key_); }
-
 void TCertificadosConf::SetSenha(std::string_view value) {
-  if (value == Senha()) return;
-  password_key_ = FormatarDataHora(DateTime::Now(), "hhnnsszzz");
-  scrambled_password_ = EmbaralharComChave(value, password_key_);
-  if (Facade()) Facade()->SetSenha(value);
+  if (senha_.Change(value) && Facade()) Facade()->SetSenha(value);
 }
 
 void TCertificadosConf::Persist(const SettingsSection& family) {

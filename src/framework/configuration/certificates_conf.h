@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/configuration/branch.h"
-#include "platform/bytes.h"
+#include "framework/crypto/password.h"
 
 namespace zelt {
 
@@ -19,7 +19,7 @@ class TCertificadosConf : public ConfigurationBranch {
   void SetDadosPFX(BytesView value);
   const std::string& NumeroSerie() const { return numero_serie_; }
   void SetNumeroSerie(std::string_view value);
-  std::string Senha() const;
+  std::string Senha() const { return senha_.Plain(); }
   void SetSenha(std::string_view value);
 
   bool VerificarValidade = true;
@@ -32,7 +32,7 @@ class TCertificadosConf : public ConfigurationBranch {
 
   std::string url_pfx_, arquivo_pfx_, numero_serie_;
   Bytes dados_pfx_;
-  Bytes scrambled_password_, password_key_;
+  Password senha_;
 };
 
 }  // namespace zelt

@@ -14,7 +14,6 @@
 #include "framework/crypto/send_thread.h"
 #include "framework/crypto/xml_sign_libxml2.h"
 #include "framework/crypto/xml_sign_msxml.h"
-#include "platform/portable/openssl.h"
 
 namespace zelt {
 namespace {
@@ -62,7 +61,8 @@ TDFeSSL::~TDFeSSL() = default;
 
 void TDFeSSL::Clear() {
   static_cast<SslSettings&>(*this) = {};
-  for (std::string* text : {&arquivo_pfx_, &dados_pfx_, &url_pfx_, &numero_serie_, &scrambled_password_}) text->clear();
+  for (std::string* text : {&arquivo_pfx_, &dados_pfx_, &url_pfx_, &numero_serie_}) text->clear();
+  senha_ = {};
   crypt_ = NewCryptBackEnd(crypt_lib_ = TSSLCryptLib::cryNone, *this);
   xml_sign_ = NewXmlSignBackEnd(xml_sign_lib_ = TSSLXmlSignLib::xsNone, *this);
   http_lib_ = TSSLHttpLib::httpNone;
@@ -112,12 +112,8 @@ void TDFeSSL::SetNumeroSerie(std::string_view value) {
   ChangeSource(numero_serie_, Trim(UpperCase(RemoverTexto(" ", value))), {&arquivo_pfx_, &dados_pfx_, &url_pfx_});
 }
 
-std::string TDFeSSL::Senha() const { return EmbaralharComChave(scrambled_password_, password_key_); }
-
 void TDFeSSL::SetSenha(std::string_view value) {
-  if (value == Senha()) return;
-  password_key_ = platform::openssl::RandomBytes(std::max<std::size_t>(value.size(), 32));
-  ChangeSource(scrambled_password_, EmbaralharComChave(value, password_key_), {});
+  if (senha_.Change(value) && CertificadoLido()) DescarregarCertificado();
 }
 
 std::string TDFeSSL::Assinar(std::string_view ConteudoXML, std::string_view docElement, std::string_view infElement,

@@ -8,6 +8,7 @@
 
 #include "common/strings.h"
 #include "framework/crypto/crypt_class.h"
+#include "framework/crypto/password.h"
 #include "framework/crypto/xml_sign_class.h"
 #include "framework/http/http_class.h"
 
@@ -63,7 +64,7 @@ class TDFeSSL : public SslSettings {
   void SetURLPFX(std::string_view value);
   const std::string& NumeroSerie() const { return numero_serie_; }
   void SetNumeroSerie(std::string_view value);
-  std::string Senha() const;  // also a smart card's PIN
+  std::string Senha() const { return senha_.Plain(); }  // also a smart card's PIN
   void SetSenha(std::string_view value);
 
   std::string Assinar(std::string_view ConteudoXML, std::string_view docElement, std::string_view infElement,
@@ -130,7 +131,7 @@ class TDFeSSL : public SslSettings {
   TSSLXmlSignLib xml_sign_lib_ = TSSLXmlSignLib::xsNone;
   std::string arquivo_pfx_, url_pfx_, numero_serie_;
   Bytes dados_pfx_;
-  Bytes scrambled_password_, password_key_;
+  Password senha_;
 
   std::unique_ptr<TDFeSSLCryptClass> crypt_;
   std::unique_ptr<TDFeSSLHttpClass> http_;

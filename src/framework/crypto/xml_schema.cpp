@@ -1,10 +1,13 @@
 #include "framework/crypto/xml_schema.h"
 
+#include <libxml/uri.h>
 #include <libxml/xmlschemas.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
+#include "document/xml/libxml.h"
 #include "platform/file_system.h"
 
 namespace zelt::xml_tree {
@@ -16,6 +19,14 @@ struct Compiled {
   Validation failure = Validation::kBadSchema;
 };
 
+// libxml2 finds the includes by reading the file's name as a URI. Left to itself, it takes a "#" for the end of the
+// path, and the two separators that begin a network share's name for one.
+std::string UriOf(std::string file) {
+  std::replace(file.begin(), file.end(), platform::kPathSeparator, '/');
+  if (file.starts_with("//")) file[0] = file[1] = platform::kPathSeparator;
+  return Take(xmlURIEscapeStr(libxml::Chars(file), libxml::Chars("/;&=+$,")));
+}
+
 Compiled SchemaOf(const std::string& file) {
   static std::mutex lock;
   static std::map<std::string, Compiled> cache;
@@ -26,7 +37,7 @@ Compiled SchemaOf(const std::string& file) {
   Compiled& entry = cache[file];
   if (entry.schema && entry.size_and_date == size_and_date) return entry;
 
-  const Handle<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser(xmlSchemaNewParserCtxt(file.c_str()));
+  const Handle<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> parser(xmlSchemaNewParserCtxt(UriOf(file).c_str()));
   if (!parser) return {.failure = Validation::kNoParserContext};
   return entry = {size_and_date, Handle<xmlSchema, xmlSchemaFree>(xmlSchemaParse(parser.get()))};
 }

@@ -11,7 +11,6 @@
 #include "document/xml/xml_node.h"
 
 namespace zelt::xml_tree {
-namespace {
 
 using libxml::Chars;
 using libxml::View;
@@ -20,8 +19,6 @@ std::string Take(xmlChar* text) {
   const ScopeExit release([&] { xmlFree(text); });
   return std::string(View(text));
 }
-
-}  // namespace
 
 ErrorTrap::ErrorTrap() {
   libxml::Initialize();

@@ -31,6 +31,8 @@ class ErrorTrap {
   void* previous_context_;
 };
 
+std::string Take(xmlChar* text);  // a text that libxml2 allocated, which it frees
+
 // Null when the text is not well formed. No entity is substituted and nothing is loaded.
 Document Parse(BytesView xml);
 // Also null with a DTD, which could make the signed bytes mean something else to their reader.

@@ -34,15 +34,7 @@ void WindowsExchange::SetCertificate(SetOption set, void* handle, DWORD option) 
   progress_.Begin(HttpStep::SetCertificate);
   if (!request_.address.secure || !request_.certificate) return;
   const void* context = request_.certificate->NativeContext();
-  if (!context) {
-    // A certificate that OpenSSL holds is lent to Windows for this exchange. The PFX never leaves memory.
-    try {
-      lent_ = SystemCertificates().ImportPfx(request_.certificate->ExportPfx({}), {});
-    } catch (const Failure& failure) {
-      progress_.Fail(http_error::kPrivateKeyDenied, failure.what());
-    }
-    context = lent_->NativeContext();
-  }
+  if (!context) Fail(http_error::kNoPrivateKey);
   Check(set(handle, option, const_cast<void*>(context), sizeof(CERT_CONTEXT)));
 }
 

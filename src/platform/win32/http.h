@@ -42,9 +42,6 @@ class WindowsExchange {
   const HttpRequest& request_;
   Cancellation& cancellation_;
   HttpProgress progress_;
-
- private:
-  CertificatePtr lent_;
 };
 
 }  // namespace zelt::platform

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "facade_fixture.h"
+#include "platform/process.h"
 #include "support/invoices/invoices.h"
 #include "support/tools.h"
 
@@ -138,12 +139,13 @@ TEST_P(Signer, RefusesForgeries) {
   }
 }
 
+std::string Schema(const std::string& content) {
+  return "<schema xmlns='http://www.w3.org/2001/XMLSchema'>" + content + "</schema>";
+}
+
 TEST_P(Signer, ValidatesAgainstTheSchemaAsItIsNow) {
-  const auto schema = [](const std::string& content) {
-    return "<schema xmlns='http://www.w3.org/2001/XMLSchema'>" + content + "</schema>";
-  };
-  folder_.Write("tipos.xsd", schema("<element name='n' type='int'/>"));
-  folder_.Write("Leiaute.xsd", schema("<include schemaLocation='tipos.xsd'/>"));
+  folder_.Write("tipos.xsd", Schema("<element name='n' type='int'/>"));
+  folder_.Write("Leiaute.xsd", Schema("<include schemaLocation='tipos.xsd'/>"));
   const std::string file = folder_ / "leiaute.XSD";
   EXPECT_TRUE(ssl_.Validar("<n>1</n>", file));
   EXPECT_TRUE(Contains(ssl_.Validar("<n>três</n>", file).MsgErro, "'três' is not a valid value"));
@@ -152,7 +154,7 @@ TEST_P(Signer, ValidatesAgainstTheSchemaAsItIsNow) {
                                 "Não foi possível carregar o arquivo.\r\nErr: 76, Lin: 2, Pos: ")));
   EXPECT_FALSE(ssl_.Validar("<!DOCTYPE n [<!ENTITY e SYSTEM '" + folder_.Write("e.txt", "1") + "'>]><n>&e;</n>", file));
 
-  folder_.Write("Leiaute.xsd", schema("<element name='n' type='string'/>"));
+  folder_.Write("Leiaute.xsd", Schema("<element name='n' type='string'/>"));
   EXPECT_TRUE(ssl_.Validar("<n>três</n>", file));
   folder_.Write("Leiaute.xsd", "<schema");
   if (GetParam() == xsLibXml2) {
@@ -162,6 +164,24 @@ TEST_P(Signer, ValidatesAgainstTheSchemaAsItIsNow) {
   }
   EXPECT_EQ(DFeError([&] { ssl_.Validar("<n/>", ""); }), "Arquivo de Schema não especificado");
   EXPECT_EQ(DFeError([&] { ssl_.Validar("<n/>", "x.xsd"); }), "Arquivo \r\nx.xsd\r\nNão encontrado");
+}
+
+TEST_P(Signer, FindsTheIncludesWhateverTheFolderIsCalled) {
+  for (const char* name : {"Program Files (x86)", "Emissão São João", "Caixa#", "100% [a&b+c;d@e]", "a%20b", "店"}) {
+    const TempFolder folder(name);
+    folder.Write("tipos.xsd", Schema("<element name='n' type='int'/>"));
+    // The second way to the same file must not load it twice.
+    folder.Write("sub/meio.xsd", Schema("<include schemaLocation='../tipos.xsd'/>"));
+    Strings spellings = {folder.Write(
+        "topo.xsd", Schema("<include schemaLocation='sub/meio.xsd'/><include schemaLocation='tipos.xsd'/>"))};
+    if (platform::kIsWindows) {
+      // The last one begins as a network share does.
+      spellings = {spellings[0], ReplaceAll(spellings[0], "\\", "/"), R"(\\.\)" + spellings[0]};
+    }
+    for (const std::string& file : spellings) {
+      EXPECT_NO_THROW(EXPECT_TRUE(ssl_.Validar("<n>1</n>", file)) << file) << file;
+    }
+  }
 }
 
 TEST_P(Signer, ASignedInvoiceMatchesTheAuthoritysSchema) {
