@@ -81,6 +81,10 @@ std::string InteiroComZeros(std::int64_t valor, int largura) {
   return CompletarEsquerdaAnsi(std::to_string(valor), largura, '0');
 }
 
+std::string FormatarInteiroComZeros(std::int64_t valor, int largura) {
+  return CompletarEsquerda(DireitaTexto(std::to_string(valor), largura), largura, '0');
+}
+
 std::string FormatFixed(double value, int decimais) {
   if (!std::isfinite(value)) return NonFinite(value);
   std::string text = FixedMagnitude(std::fabs(value), std::clamp(decimais, 0, kMaxDecimals));

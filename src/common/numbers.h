@@ -13,6 +13,7 @@ namespace zelt {
 
 // Left-padded with zeros; a longer number is cut on the right.
 std::string InteiroComZeros(std::int64_t valor, int largura);
+std::string FormatarInteiroComZeros(std::int64_t valor, int largura);  // this one is cut on the left
 inline std::string NumeroComZeros(std::int64_t valor, int largura) { return InteiroComZeros(valor, largura); }
 
 // Exactly `decimais` decimals after a dot: the fast way to a document's value.

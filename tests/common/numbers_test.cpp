@@ -55,6 +55,7 @@ TEST(Numbers, Masks) {
   for (const auto& c : cases) EXPECT_EQ(FormatarValorBr(c.value, c.mask), c.text) << c.mask;
   EXPECT_EQ(InteiroComZeros(-5, 3), "0-5");
   EXPECT_EQ(InteiroComZeros(12345, 3), "123");
+  EXPECT_EQ(FormatarInteiroComZeros(7, 2) + FormatarInteiroComZeros(123, 2), "0723");
 }
 
 TEST(Numbers, GeneralForm) {

@@ -5,6 +5,8 @@
 
 namespace zelt {
 
+inline constexpr int kBrazilCountryCode = 1058;
+
 enum class TZeltTipoAmbiente : std::uint8_t { taProducao, taHomologacao };
 template <>
 inline constexpr auto kCodes<TZeltTipoAmbiente> = Codes("1", "2");

@@ -12,7 +12,7 @@ int TinfNFe::VersionInHundredths() const {
 
 TNFe::TNFe() {
   for (Address* address : {&Emit.EnderEmit, &Dest.EnderDest}) {
-    address->cPais = 1058;
+    address->cPais = kBrazilCountryCode;
     address->xPais = "BRASIL";
   }
 }

@@ -11,6 +11,7 @@
 #include "common/amount.h"
 #include "common/date_time.h"
 #include "document/codes/field_kind.h"
+#include "document/codes/identification.h"
 
 namespace zelt {
 
@@ -19,8 +20,6 @@ inline constexpr char kAlertTooShort[] = "Tamanho menor que o mínimo permitido"
 inline constexpr char kAlertTooLong[] = "Tamanho maior que o máximo permitido";
 inline constexpr char kAlertInvalid[] = "Conteúdo inválido";
 inline constexpr char kAlertTooMany[] = "Número de ocorrências maior que o máximo permitido - Máximo ";
-
-inline constexpr int kBrazilCountryCode = 1058;
 
 // Lengths count characters; those of a decimal kind leave out the separator.
 struct FieldFormat {

@@ -139,10 +139,14 @@ void TZeltXmlAttribute::SetContent(std::string_view content) const {
 }
 
 TZeltXmlNode TZeltXmlNamespace::Node() const { return TZeltXmlNode(element_); }
-std::string_view TZeltXmlNamespace::Prefixo() const { return View(declaration_->prefix); }
-void TZeltXmlNamespace::SetPrefixo(std::string_view prefix) const { Redeclare(*declaration_, Content(), prefix); }
-std::string TZeltXmlNamespace::Content() const { return std::string(View(declaration_->href)); }
-void TZeltXmlNamespace::SetContent(std::string_view uri) const { Redeclare(*declaration_, uri, Prefixo()); }
+std::string_view TZeltXmlNamespace::Prefixo() const { return View(declaration_ ? declaration_->prefix : nullptr); }
+void TZeltXmlNamespace::SetPrefixo(std::string_view prefix) const {
+  Redeclare(*Existing(declaration_), Content(), prefix);
+}
+std::string TZeltXmlNamespace::Content() const {
+  return std::string(View(declaration_ ? declaration_->href : nullptr));
+}
+void TZeltXmlNamespace::SetContent(std::string_view uri) const { Redeclare(*Existing(declaration_), uri, Prefixo()); }
 
 TZeltXmlNodeType TZeltXmlNode::NodeType() const {
   const auto type = static_cast<TZeltXmlNodeType>(node_ ? static_cast<int>(node_->type) : 0);
@@ -170,7 +174,9 @@ void TZeltXmlNode::SetContent(std::string_view content) const {
   Existing(node_);
   std::string buffer;
   std::string_view text = StorableView(content, buffer);
-  if (text.starts_with(kCdataOpen) && text.ends_with(kCdataClose)) {
+  if (IsOneOf(node_->type, XML_TEXT_NODE, XML_CDATA_SECTION_NODE, XML_COMMENT_NODE, XML_PI_NODE)) {
+    xmlNodeAddContentLen(node_, Chars(text), static_cast<int>(text.size()));  // these have no children
+  } else if (text.starts_with(kCdataOpen) && text.ends_with(kCdataClose)) {
     text.remove_prefix(kCdataOpen.size());
     text.remove_suffix(kCdataClose.size());
     Adopt(node_, xmlNewCDataBlock(node_->doc, Chars(text), static_cast<int>(text.size())));
@@ -210,8 +216,13 @@ void TZeltXmlNode::SetFloatIsIntString(bool value) const { Existing(node_)->_pri
 
 TZeltXmlNodeArray TZeltXmlNode::Childrens() const {
   TZeltXmlNodeArray children;
-  for (xmlNode* child = FirstChild(node_); child; child = child->next) children.emplace_back(child);
+  for (TZeltXmlNode child; GetNextChild(child);) children.push_back(child);
   return children;
+}
+
+bool TZeltXmlNode::GetNextChild(TZeltXmlNode& child) const {
+  child.node_ = child ? child.node_->next : FirstChild(node_);
+  return static_cast<bool>(child);
 }
 
 TZeltXmlNode TZeltXmlNode::Find(std::string_view name) const {
@@ -242,15 +253,16 @@ void TZeltXmlNode::AppendChild(TZeltXmlNode child) const {
   for (const xmlNode* above = node_; above; above = above->parent) fits = fits && above != child.node_;
   if (!fits) throw EZeltXmlException("O nó pertence a outro documento ou contém o nó de destino.");
 
+  // Declarations made by its former ancestors may be freed before it is. Asked now, since a text may not survive.
+  const bool redeclare = IsElement(child.node_) && UsesNamespace(*child.node_);
   xmlUnlinkNode(child.node_);
   Adopt(node_, child.node_);
-  // Declarations made by its former ancestors may be freed before it is.
-  if (IsElement(child.node_) && UsesNamespace(*child.node_)) xmlDOMWrapReconcileNamespaces(nullptr, child.node_, 0);
+  if (redeclare) xmlDOMWrapReconcileNamespaces(nullptr, child.node_, 0);
 }
 
 void TZeltXmlNode::ImportXml(std::string_view xml) const {
   if (xml.empty()) return;
-  const Handle<xmlDoc, xmlFreeDoc> source(libxml::Parse("<a>" + std::string(xml) + "</a>"));
+  const Handle<xmlDoc, xmlFreeDoc> source(libxml::Parse("<a>" + Storable(xml) + "</a>"));
   for (xmlNode* child = FirstChild(xmlDocGetRootElement(source.get())); child; child = child->next) {
     if (IsElement(child)) Adopt(node_, xmlDocCopyNode(child, Existing(node_)->doc, 1));
   }
@@ -258,16 +270,22 @@ void TZeltXmlNode::ImportXml(std::string_view xml) const {
 
 std::vector<TZeltXmlAttribute> TZeltXmlNode::Attributes() const {
   std::vector<TZeltXmlAttribute> attributes;
-  for (xmlAttr* at = IsElement(node_) ? node_->properties : nullptr; at; at = at->next) {
-    attributes.push_back(TZeltXmlAttribute(at));
-  }
+  for (TZeltXmlAttribute attribute; GetNextAttribute(attribute);) attributes.push_back(attribute);
   return attributes;
 }
 
+bool TZeltXmlNode::GetNextAttribute(TZeltXmlAttribute& attribute) const {
+  if (!IsElement(node_)) return false;
+  attribute.attribute_ = attribute ? attribute.attribute_->next : node_->properties;
+  return static_cast<bool>(attribute);
+}
+
 TZeltXmlAttribute TZeltXmlNode::Attribute(std::string_view name) const {
-  xmlAttr* at = IsElement(node_) ? node_->properties : nullptr;
-  while (at && View(at->name) != name) at = at->next;
-  return TZeltXmlAttribute(at);
+  TZeltXmlAttribute attribute;
+  while (GetNextAttribute(attribute)) {
+    if (attribute.Name() == name) break;
+  }
+  return attribute;
 }
 
 void TZeltXmlNode::SetAttribute(std::string_view name, std::string_view content) const {
@@ -276,10 +294,15 @@ void TZeltXmlNode::SetAttribute(std::string_view name, std::string_view content)
 
 std::vector<TZeltXmlNamespace> TZeltXmlNode::Namespaces() const {
   std::vector<TZeltXmlNamespace> declarations;
-  for (xmlNs* at = IsElement(node_) ? node_->nsDef : nullptr; at; at = at->next) {
-    declarations.push_back(TZeltXmlNamespace(node_, at));
-  }
+  for (TZeltXmlNamespace declaration; GetNextNamespace(declaration);) declarations.push_back(declaration);
   return declarations;
+}
+
+bool TZeltXmlNode::GetNextNamespace(TZeltXmlNamespace& declaration) const {
+  if (!IsElement(node_)) return false;
+  declaration.declaration_ = declaration ? declaration.declaration_->next : node_->nsDef;
+  declaration.element_ = declaration ? node_ : nullptr;
+  return static_cast<bool>(declaration);
 }
 
 void TZeltXmlNode::SetNamespace(std::string_view uri, std::string_view prefix) const {
@@ -302,7 +325,7 @@ void TZeltXmlNode::Remove(TZeltXmlAttribute attribute) const {
 }
 
 void TZeltXmlNode::Remove(TZeltXmlNamespace declaration) const {
-  if (declaration.element_ != node_) throw EZeltXmlException(kNotInList);
+  if (!node_ || declaration.element_ != node_) throw EZeltXmlException(kNotInList);
   xmlNs** link = &node_->nsDef;
   while (*link && *link != declaration.declaration_) link = &(*link)->next;
   if (!*link) throw EZeltXmlException(kNotInList);

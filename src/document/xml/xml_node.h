@@ -53,7 +53,6 @@ using TZeltXmlNodeArray = std::vector<TZeltXmlNode>;
 
 class TZeltXmlAttribute {
  public:
-  TZeltXmlAttribute() = default;
   explicit operator bool() const { return attribute_ != nullptr; }
 
   TZeltXmlNode Node() const;
@@ -64,7 +63,6 @@ class TZeltXmlAttribute {
 
  private:
   friend class TZeltXmlNode;
-  explicit TZeltXmlAttribute(_xmlAttr* attribute) : attribute_(attribute) {}
 
   _xmlAttr* attribute_ = nullptr;
 };
@@ -72,6 +70,8 @@ class TZeltXmlAttribute {
 // A namespace declaration.
 class TZeltXmlNamespace {
  public:
+  explicit operator bool() const { return declaration_ != nullptr; }
+
   TZeltXmlNode Node() const;
   std::string_view Prefixo() const;
   void SetPrefixo(std::string_view prefix) const;
@@ -80,10 +80,9 @@ class TZeltXmlNamespace {
 
  private:
   friend class TZeltXmlNode;
-  TZeltXmlNamespace(_xmlNode* element, _xmlNs* declaration) : element_(element), declaration_(declaration) {}
 
-  _xmlNode* element_;
-  _xmlNs* declaration_;
+  _xmlNode* element_ = nullptr;
+  _xmlNs* declaration_ = nullptr;
 };
 
 class TZeltXmlNode {
@@ -126,7 +125,8 @@ class TZeltXmlNode {
   TZeltXmlNodeArray FindAllAnyNs(std::string_view name) const;
 
   TZeltXmlNode AddChild(std::string_view name, std::string_view uri = {}, std::string_view prefix = {}) const;
-  void AppendChild(TZeltXmlNode child) const;  // of the same document; a null one is ignored
+  // Of the same document; a null one is ignored. A text that follows a text is merged into it, and its handle ends.
+  void AppendChild(TZeltXmlNode child) const;
   void ImportXml(std::string_view xml) const;  // appends the text's top-level elements
 
   std::vector<TZeltXmlAttribute> Attributes() const;
@@ -136,6 +136,11 @@ class TZeltXmlNode {
   std::vector<TZeltXmlNamespace> Namespaces() const;
   void SetNamespace(std::string_view uri, std::string_view prefix = {}) const;  // only declares it
   void AddNamespace(std::string_view uri, std::string_view prefix = {}) const;  // and puts the element in it
+
+  // Each moves a handle on: from null to the first, and from the last to null, which answers false.
+  bool GetNextChild(TZeltXmlNode& child) const;
+  bool GetNextAttribute(TZeltXmlAttribute& attribute) const;
+  bool GetNextNamespace(TZeltXmlNamespace& declaration) const;
 
   // These free what they remove.
   void Remove(TZeltXmlNode child) const;

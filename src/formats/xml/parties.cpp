@@ -20,7 +20,7 @@ bool ReadLocation(TZeltXmlNode node, Location& at) {
 
 void LerEndereco(TZeltXmlNode node, Address& address) {
   if (!ReadLocation(node, address)) return;
-  if (address.cPais == 0) address.cPais = 1058;
+  if (address.cPais == 0) address.cPais = kBrazilCountryCode;
   if (address.xPais.empty()) address.xPais = "BRASIL";
 }
 

@@ -93,6 +93,30 @@ TEST(XmlDocument, EditsKeepTheTreeWhole) {
   EXPECT_EQ(document.Root().OuterXml(), R"(<b n="1"><c/></b>)");
 }
 
+TEST(XmlDocument, TextNodesGrowAndMerge) {
+  TZeltXmlDocument document = Parsed("<a><b>pão</b><c> de ló</c><![CDATA[x]]></a>");
+  const TZeltXmlNode root = document.Root();
+  root.Find("b").AppendChild(root.Find("c").Childrens()[0]);
+  root.Childrens()[2].SetContent("<é");
+  root.Find("c").ImportXml("<d>中</d>");
+  EXPECT_EQ(root.InnerXml(), "<b>pão de ló</b><c><d>?</d></c><![CDATA[x<é]]>");
+}
+
+TEST(XmlDocument, AWalkEndsOnNullAndStartsAgain) {
+  const TZeltXmlDocument document = Parsed("<a xmlns:p='urn:p' xmlns:q='urn:q' k='é' l='ã'><b/><c/></a>");
+  const TZeltXmlNode root = document.Root();
+  TZeltXmlNode child;
+  TZeltXmlAttribute attribute;
+  TZeltXmlNamespace declaration;
+  for (int round = 0; round < 2; ++round) {
+    std::string seen;
+    while (root.GetNextChild(child)) seen += child.Name();
+    while (root.GetNextAttribute(attribute)) seen += attribute.Content();
+    while (root.GetNextNamespace(declaration)) seen += declaration.Prefixo();
+    EXPECT_EQ(seen, "bcéãpq");
+  }
+}
+
 TEST(XmlDocument, ReadsEachEncodingOnce) {
   const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>";
   for (const std::string& xml : {latin1 + "<a>\xE9</a>", latin1 + "<a>é</a>", std::string("\xEF\xBB\xBF<a>é</a>")}) {

@@ -154,6 +154,15 @@ TEST(NFeXmlReader, TheVersionChoosesTheElements) {
   EXPECT_EQ(v4.pag.vTroco, 5);
 }
 
+TEST(NFeXmlReader, ReadsTheFuelTaxesOfOlderLayouts) {
+  const std::string groups =
+      At("ICMSComb/vICMSST", "1") + At("ICMSInter/vICMSSTDest", "2") + At("ICMSCons/UFCons", "PR");
+  const TComb fuel = ParseGroups(At("det/prod/comb", groups), "1.10").Det[0].Prod.comb;
+  EXPECT_EQ(fuel.ICMS.vICMSST, 1);
+  EXPECT_EQ(fuel.ICMSInter.vICMSSTDest, 2);
+  EXPECT_EQ(fuel.ICMSCons.UFcons, "PR");
+}
+
 TEST(NFeXmlReader, TheIcmsGroupTellsTheVariant) {
   using enum TCSTIcms;
   const struct {
@@ -185,6 +194,8 @@ TEST(NFeXmlReader, LoadsFilesAndBytesInEitherEncoding) {
       ASSERT_TRUE(from_file ? reader.CarregarArquivo(file) : reader.CarregarBytes(bytes));
       reader.LerXml();
       EXPECT_EQ(nfe.Emit.xNome, "São João") << head << from_file;
+      const TZeltXmlNode issuer = reader.Document.Root().Find("infNFe").Find("emit");
+      EXPECT_EQ(reader.ObterConteudo<TZeltTipoCampo::tcStr>(issuer.Find("xNome")), "São João");
     }
   }
 }
