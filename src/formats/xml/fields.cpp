@@ -31,6 +31,12 @@ bool Read(TZeltXmlNode group, Fields fields) {
   return true;
 }
 
+bool ReadAnyNs(TZeltXmlNode group, Fields fields) {
+  if (!group) return false;
+  for (const Field& field : fields) field.ReadFromAnyNs(group);
+  return true;
+}
+
 void ReadParty(TZeltXmlNode group, std::string& cnpj_or_cpf, Fields fields) {
   if (Read(group, fields)) cnpj_or_cpf = ObterCNPJCPFNo(group);
 }

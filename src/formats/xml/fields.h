@@ -37,6 +37,7 @@ class Field {
         assign_([](TZeltXmlNode node, void* to) { Convert{}(node, *static_cast<T*>(to)); }) {}
 
   void ReadFrom(TZeltXmlNode group) const { assign_(group.Find(tag_), field_); }
+  void ReadFromAnyNs(TZeltXmlNode group) const { assign_(group.FindAnyNs(tag_), field_); }
 
  private:
   std::string_view tag_;
@@ -65,7 +66,9 @@ Field Month(std::string_view tag, DateTime& field);  // "2026-03" gives its firs
 
 // Assigns every field of a group that is present, and says whether it is.
 bool Read(TZeltXmlNode group, Fields fields);
-// The same for a group that starts with a CNPJ or a CPF.
+// The same for an answer cut out of its envelope, whose prefixes may have been declared there.
+bool ReadAnyNs(TZeltXmlNode group, Fields fields);
+// Read for a group that starts with a CNPJ or a CPF.
 void ReadParty(TZeltXmlNode group, std::string& cnpj_or_cpf, Fields fields);
 
 // Refills the list from the `tag` children of a group that is present.

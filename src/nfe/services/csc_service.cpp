@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "common/date_text.h"
 #include "common/xml_text.h"
 #include "document/xml/node_values.h"
@@ -11,12 +9,15 @@
 namespace zelt {
 namespace {
 
+constexpr ServiceTraits kTraits{"TAdministrarCSCNFCe", TStatusZeltNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe,
+                                "ped-csc", "csc"};
 constexpr std::string_view kMask = "********";
 constexpr std::size_t kShortestCode = 8;  // masking something shorter wherever it occurs would only garble the text
 
 // Where the first of a mark's two spellings starts, or the text's end.
 std::size_t FindMark(std::string_view text, std::size_t from, char plain, std::string_view escaped) {
-  return std::min({text.find(plain, from), text.find(escaped, from), text.size()});
+  while (from < text.size() && text[from] != plain && !text.substr(from).starts_with(escaped)) ++from;
+  return from;
 }
 
 // Searches instead of parsing, since the text may be cut short, escaped as a whole or part of an error message.
@@ -39,8 +40,8 @@ std::string MaskCodeElements(std::string_view source) {
 }  // namespace
 
 std::string TAdmCSCNFCe::GerarXML() const {
-  std::string content =
-      TextElement("tpAmb", ToCode(tpAmb)) + TextElement("indOp", ToCode(indOP)) + TextElement("raizCNPJ", raizCNPJ);
+  std::string content = TextElement("tpAmb", TipoAmbienteParaTexto(tpAmb)) + TextElement("indOp", ToCode(indOP)) +
+                        TextElement("raizCNPJ", raizCNPJ);
   if (indOP == TqrmIndOperacao::ioRevogaCSC) {
     content += fmt::format("<dadosCsc><idCsc>{:06}</idCsc>{}</dadosCsc>", idCsc, TextElement("codigoCsc", codigoCsc));
   }
@@ -58,9 +59,7 @@ void TRetAdmCSCNFCe::Read(TZeltXmlNode root) {
   }
 }
 
-TAdministrarCSCNFCe::TAdministrarCSCNFCe(TZeltNFe& AOwner)
-    : TNFeWebService(AOwner, {"TAdministrarCSCNFCe", TStatusZeltNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe,
-                              "ped-csc", "csc"}) {
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TZeltNFe& AOwner) : TNFeWebService(AOwner, kTraits) {
   TAdministrarCSCNFCe::Clear();
 }
 
@@ -82,8 +81,7 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 
 bool TAdministrarCSCNFCe::TratarResposta() {
   TakeAnswer({"admCscNFCeResult"});
-  retAdmCSCNFCe.XmlRetorno = RetWS;
-  if (!retAdmCSCNFCe.LerXml()) return false;
+  if (!ReadAnswer(retAdmCSCNFCe)) return false;
   SetHeader(retAdmCSCNFCe);
   Msg = xMotivo = Redacted(xMotivo);
   return cStat >= 150 && cStat <= 153;
@@ -91,7 +89,7 @@ bool TAdministrarCSCNFCe::TratarResposta() {
 
 std::string TAdministrarCSCNFCe::DescreverRetorno() const {
   return LogLines({{"Versão Layout", retAdmCSCNFCe.versao},
-                   {"Ambiente", std::string(ToCode(retAdmCSCNFCe.tpAmb))},
+                   {"Ambiente", std::string(TipoAmbienteParaTexto(retAdmCSCNFCe.tpAmb))},
                    {"Status Código", std::to_string(retAdmCSCNFCe.cStat)},
                    {"Status Descrição", Redacted(retAdmCSCNFCe.xMotivo)}});
 }

@@ -29,7 +29,7 @@ class TRetAdmCSCNFCe : public AnswerReader {
   TqrmIndOperacao indOP = TqrmIndOperacao::ioConsultaCSC;
   TRetdadosCscCollection dadosCsc;
 
- protected:
+ private:
   void Read(TZeltXmlNode root) override;
 };
 

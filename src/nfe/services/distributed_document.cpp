@@ -2,39 +2,34 @@
 
 #include "common/text.h"
 #include "common/xml_text.h"
-#include "document/xml/node_values.h"
 #include "document/xml/xml_document.h"
+#include "formats/xml/fields.h"
 
 namespace zelt {
 namespace {
 
 using enum TSituacaoDFe;
+using xml_reading::ReadAnyNs;
 
 constexpr std::pair<int, TSituacaoDFe> kSituations[] = {
     {100, snAutorizado}, {101, snCancelado}, {110, snDenegado}, {132, snEncerrado}};
 
 std::string Text(TZeltXmlNode parent, std::string_view name) { return NodeText(parent.FindAnyNs(name)); }
-int Int(TZeltXmlNode parent, std::string_view name) { return NodeInt(parent.FindAnyNs(name)); }
-DateTime Moment(TZeltXmlNode parent, std::string_view name) { return NodeDateTime(parent.FindAnyNs(name)); }
 
 void LerGrupo_ide(TZeltXmlNode node, TresDFe& summary) {
-  summary.dhEmi = Moment(node, "dhEmi");
-  if (summary.dhEmi.IsZero()) summary.dhEmi = NodeDateTime(node.FindAnyNs("dEmi"), TZeltTipoCampo::tcDat);
-  summary.tpNF = FromCodeOrFallback<TTipoNFe>(Text(node, "tpNF"));
+  ReadAnyNs(node, {{"dhEmi", summary.dhEmi}, {"tpNF", summary.tpNF}});
+  if (summary.dhEmi.IsZero()) ReadAnyNs(node, {{"dEmi", summary.dhEmi}});
 }
 
 void LerGrupo_emit(TZeltXmlNode node, TresDFe& summary) {
   summary.CNPJCPF = ObterCNPJCPFNo(node);
-  summary.xNome = Text(node, "xNome");
-  summary.IE = Text(node, "IE");
+  ReadAnyNs(node, {{"xNome", summary.xNome}, {"IE", summary.IE}});
 }
 
 void LerGrupo_infProt(TZeltXmlNode node, TresDFe& summary) {
-  summary.digVal = Text(node, "digVal");
-  summary.dhRecbto = Moment(node, "dhRecbto");
-  summary.nProt = Text(node, "nProt");
+  ReadAnyNs(node, {{"digVal", summary.digVal}, {"dhRecbto", summary.dhRecbto}, {"nProt", summary.nProt}});
   for (const auto& [status, situation] : kSituations) {
-    if (status == Int(node, "cStat")) summary.cSitDFe = situation;
+    if (status == NodeInt(node.FindAnyNs("cStat"))) summary.cSitDFe = situation;
   }
 }
 
@@ -44,8 +39,7 @@ void LerResumo(TZeltXmlNode root, const std::string& kind, TresDFe& summary) {
   LerGrupo_ide(root, summary);
   LerGrupo_emit(root, summary);
   LerGrupo_infProt(root, summary);
-  summary.vNF = Amount(NodeDecimal(root.FindAnyNs("vNF")));
-  summary.cSitDFe = TextoParaSituacaoDFe(Text(root, "cSitNFe"));
+  ReadAnyNs(root, {{"vNF", summary.vNF}, {"cSitNFe", summary.cSitDFe}});
 }
 
 void LerDocumento(TZeltXmlNode root, const std::string& kind, TresDFe& summary) {
@@ -53,65 +47,65 @@ void LerDocumento(TZeltXmlNode root, const std::string& kind, TresDFe& summary) 
   summary.chDFe = DireitaTexto(ObterConteudoAtributo(info.Attribute("Id")), 44);
   LerGrupo_ide(info.FindAnyNs("ide"), summary);
   LerGrupo_emit(info.FindAnyNs("emit"), summary);
-  const TZeltXmlNode freight = info.FindAnyNs("vPrest");
-  summary.vNF = Amount(NodeDecimal(freight ? freight.FindAnyNs("vTPrest")
-                                           : info.FindAnyNs("total").FindAnyNs("ICMSTot").FindAnyNs("vNF")));
+  ReadAnyNs(info.FindAnyNs("total").FindAnyNs("ICMSTot"), {{"vNF", summary.vNF}});
+  ReadAnyNs(info.FindAnyNs("vPrest"), {{"vTPrest", summary.vNF}});
   LerGrupo_infProt(root.FindAnyNs("prot" + kind).FindAnyNs("infProt"), summary);
 }
 
 void ReadEventIdentity(TZeltXmlNode node, const std::string& kind, DistributedEvent& event) {
-  event.cOrgao = Int(node, "cOrgao");
+  ReadAnyNs(node, {{"cOrgao", event.cOrgao}, {"nSeqEvento", event.nSeqEvento}});
   event.chDFe = Text(node, "ch" + kind);
   event.tpEvento = CodigoParaTipoEventoDFe(Text(node, "tpEvento"), kind).value_or(TZeltTipoEvento::teNaoMapeado);
-  event.nSeqEvento = Int(node, "nSeqEvento");
 }
 
 void LerResumoEvento(TZeltXmlNode root, const std::string& kind, TresEvento& summary) {
   ReadEventIdentity(root, kind, summary);
   summary.CNPJCPF = ObterCNPJCPFNo(root);
-  summary.dhEvento = Moment(root, "dhEvento");
-  summary.xEvento = Text(root, "xEvento");
-  summary.dhRecbto = Moment(root, "dhRecbto");
-  summary.nProt = Text(root, "nProt");
+  ReadAnyNs(root, {{"dhEvento", summary.dhEvento},
+                   {"xEvento", summary.xEvento},
+                   {"dhRecbto", summary.dhRecbto},
+                   {"nProt", summary.nProt}});
 }
 
 void LerGrupo_detEvento(TZeltXmlNode node, TprocEvento_DetEvento& detail) {
   detail.versao = ObterConteudoAtributo(node.Attribute("versao"));
-  detail.descEvento = Text(node, "descEvento");
-  detail.nProt = Text(node, "nProt");
-  detail.xJust = Text(node, "xJust");
-  detail.xCorrecao = Text(node, "xCorrecao");
-  detail.tpAutor = Int(node, "tpAutor");
-  detail.verAplic = Text(node, "verAplic");
-
-  const TZeltXmlNode freight = node.FindAnyNs("CTe"), issuer = node.FindAnyNs("emit");
-  detail.CTe = {Text(freight, "chCTe"), TextoParaModal(Text(freight, "modal")), Moment(freight, "dhEmi"),
-                Text(freight, "nProt"), Moment(freight, "dhRecbto")};
-  detail.emit = {Text(issuer, "CNPJ"), Text(issuer, "IE"), Text(issuer, "xNome")};
+  ReadAnyNs(node, {{"descEvento", detail.descEvento},
+                   {"nProt", detail.nProt},
+                   {"xJust", detail.xJust},
+                   {"xCorrecao", detail.xCorrecao},
+                   {"tpAutor", detail.tpAutor},
+                   {"verAplic", detail.verAplic}});
+  ReadAnyNs(node.FindAnyNs("CTe"), {{"chCTe", detail.CTe.chCTe},
+                                    {"modal", detail.CTe.modal},
+                                    {"dhEmi", detail.CTe.dhEmi},
+                                    {"nProt", detail.CTe.nProt},
+                                    {"dhRecbto", detail.CTe.dhRecbto}});
+  ReadAnyNs(node.FindAnyNs("emit"), {{"CNPJ", detail.emit.CNPJ}, {"IE", detail.emit.IE}, {"xNome", detail.emit.xNome}});
 
   detail.itensAverbados.Clear();
-  for (const TZeltXmlNode item : node.FindAllAnyNs("itensAverbados")) {
-    detail.itensAverbados.New() = {.dhEmbarque = Moment(item, "dhEmbarque"),
-                                   .dhAverbacao = Moment(item, "dhAverbacao"),
-                                   .nDue = Text(item, "nDue"),
-                                   .nItem = Int(item, "nItem"),
-                                   .nItemDue = Int(item, "nItemDue"),
-                                   .qItem = NodeDecimal(item.FindAnyNs("qItem"), TZeltTipoCampo::tcDe4),
-                                   .motAlteracao = Int(item, "motAlteracao")};
+  for (const TZeltXmlNode child : node.FindAllAnyNs("itensAverbados")) {
+    EndorsedExportItem& item = detail.itensAverbados.New();
+    ReadAnyNs(child, {{"dhEmbarque", item.dhEmbarque},
+                      {"dhAverbacao", item.dhAverbacao},
+                      {"nDue", item.nDue},
+                      {"nItem", item.nItem},
+                      {"nItemDue", item.nItemDue},
+                      {"qItem", item.qItem},
+                      {"motAlteracao", item.motAlteracao}});
   }
 }
 
 void LerGrupo_retEvento(TZeltXmlNode info, const std::string& kind, TprocEvento_RetInfEvento& registration) {
   ReadEventIdentity(info, kind, registration);
   registration.Id = ObterConteudoAtributo(info.Attribute("Id"));
-  registration.tpAmb = TextoParaTipoAmbiente(Text(info, "tpAmb"));
-  registration.verAplic = Text(info, "verAplic");
-  registration.cStat = Int(info, "cStat");
-  registration.xMotivo = Text(info, "xMotivo");
-  registration.xEvento = Text(info, "xEvento");
-  registration.CNPJDest = Text(info, "CNPJDest");
-  registration.dhRegEvento = Moment(info, "dhRegEvento");
-  registration.nProt = Text(info, "nProt");
+  ReadAnyNs(info, {{"tpAmb", registration.tpAmb},
+                   {"verAplic", registration.verAplic},
+                   {"cStat", registration.cStat},
+                   {"xMotivo", registration.xMotivo},
+                   {"xEvento", registration.xEvento},
+                   {"CNPJDest", registration.CNPJDest},
+                   {"dhRegEvento", registration.dhRegEvento},
+                   {"nProt", registration.nProt}});
 }
 
 // The NF-e calls the two halves "evento" and "retEvento"; other kinds of document add their name.
@@ -124,10 +118,8 @@ void LerEvento(TZeltXmlNode root, const std::string& kind, TprocEvento& event) {
   const TZeltXmlNode info = EventInfo(root, "evento", kind);
   ReadEventIdentity(info, kind, event);
   event.Id = ObterConteudoAtributo(info.Attribute("Id"));
-  event.tpAmb = TextoParaTipoAmbiente(Text(info, "tpAmb"));
   event.CNPJ = ObterCNPJCPFNo(info);
-  event.dhEvento = Moment(info, "dhEvento");
-  event.verEvento = Text(info, "verEvento");
+  ReadAnyNs(info, {{"tpAmb", event.tpAmb}, {"dhEvento", event.dhEvento}, {"verEvento", event.verEvento}});
   LerGrupo_detEvento(info.FindAnyNs("detEvento"), event.detEvento);
   LerGrupo_retEvento(EventInfo(root, "retEvento", kind), kind, event.RetinfEvento);
 }

@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "document/xml/node_values.h"
 #include "framework/dfe.h"
+#include "nfe/services/stored_proof.h"
 
 namespace zelt {
 namespace {
@@ -55,7 +56,7 @@ std::string NsuElement(std::string_view tag, std::string_view number) {
 }  // namespace
 
 std::string TDistDFeInt::GerarXML() const {
-  std::string content = TextElement("tpAmb", ToCode(tpAmb));
+  std::string content = TextElement("tpAmb", TipoAmbienteParaTexto(tpAmb));
   if (writes_state && cUFAutor > 0) content += TextElement("cUFAutor", std::to_string(cUFAutor));
   const std::string company = FiltrarAlfanumericos(CNPJCPF);
   content += company.size() == 14 ? TextElement("CNPJ", company) : TextElement("CPF", FiltrarDigitos(CNPJCPF));
@@ -116,8 +117,7 @@ bool TRetDistDFeInt::LerXMLFromFile(const std::string& CaminhoArquivo, std::stri
 void TRetDistDFeInt::Store(const TdocZipCollectionItem& item) const {
   // By default downloads share their folder, and so their names, with the issuer's own authorized documents.
   const bool is_whole = IsOneOf(FilingOf(item).content, Content::kDocument, Content::kEvent);
-  if (is_whole && FileExists(item.NomeArq) && Contains(ReadFileBytes(item.NomeArq), "</nProt>")) return;
-  owner_->Gravar(item.NomeArq, item.XML);
+  if (!is_whole || !HoldsProtocol(item.NomeArq)) owner_->Gravar(item.NomeArq, item.XML);
 }
 
 std::string TRetDistDFeInt::GerarPathDistribuicao(const TdocZipCollectionItem& AItem) const {

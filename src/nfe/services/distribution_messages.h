@@ -49,10 +49,8 @@ class TRetDistDFeInt : public AnswerReader {
   TdocZipCollection docZip;
   Bytes XML;  // the last document decoded, else the answer
 
- protected:
-  void Read(TZeltXmlNode root) override;
-
  private:
+  void Read(TZeltXmlNode root) override;
   void LerLoteDistDFeInt(TZeltXmlNode batch);
 
   TZeltDFe* owner_;

@@ -8,15 +8,15 @@ namespace {
 
 using enum TSchemaDFe;
 
+constexpr ServiceTraits kTraits{"TDistribuicaoDFe", TStatusZeltNFe::stDistDFeInt, TLayOut::LayDistDFeInt,
+                                "con-dist-dfe", "dist-dfe"};
+
 bool IsInvoice(const TdocZipCollectionItem& item) { return IsOneOf(item.schema, schresNFe, schprocNFe); }
 bool IsEvent(const TdocZipCollectionItem& item) { return IsOneOf(item.schema, schresEvento, schprocEventoNFe); }
 
 }  // namespace
 
-TDistribuicaoDFe::TDistribuicaoDFe(TZeltNFe& AOwner)
-    : TNFeWebService(AOwner, {"TDistribuicaoDFe", TStatusZeltNFe::stDistDFeInt, TLayOut::LayDistDFeInt, "con-dist-dfe",
-                              "dist-dfe"}),
-      retDistDFeInt(AOwner, "NFe") {
+TDistribuicaoDFe::TDistribuicaoDFe(TZeltNFe& AOwner) : TNFeWebService(AOwner, kTraits), retDistDFeInt(AOwner, "NFe") {
   TDistribuicaoDFe::Clear();
 }
 
@@ -44,11 +44,10 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
 
 bool TDistribuicaoDFe::TratarResposta() {
   TakeAnswer({"nfeDistDFeInteresseResult", "nfeResultMsg"});
-  retDistDFeInt.XmlRetorno = RetWS;
-  retDistDFeInt.LerXml();
+  ReadAnswer(retDistDFeInt);  // its documents count even when something else in it cannot be read
   SetHeader(retDistDFeInt);
   for (TdocZipCollectionItem& item : retDistDFeInt.docZip) FileAway(item);
-  Msg = xMotivo;
+  if (cStat != 0) Msg = xMotivo;
   return IsOneOf(cStat, 137, 138);
 }
 
@@ -70,7 +69,7 @@ std::string TDistribuicaoDFe::GerarPathDocumento(const TdocZipCollectionItem& AI
 std::string TDistribuicaoDFe::DescreverRetorno() const {
   const TRetDistDFeInt& answer = retDistDFeInt;
   return LogLines({{"Versão Layout", answer.versao},
-                   {"Ambiente", std::string(ToCode(answer.tpAmb))},
+                   {"Ambiente", std::string(TipoAmbienteParaTexto(answer.tpAmb))},
                    {"Versão Aplicativo", answer.verAplic},
                    {"Status Código", std::to_string(answer.cStat)},
                    {"Status Descrição", answer.xMotivo},

@@ -12,6 +12,7 @@
 #include "nfe/events/event_layouts.h"
 #include "nfe/events/processed_event.h"
 #include "nfe/nfe_component.h"
+#include "nfe/services/stored_proof.h"
 
 namespace zelt {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using enum TZeltTipoEvento;
 
 constexpr ServiceTraits kTraits{"TNFeEnvEvento", TStatusZeltNFe::stNFeEvento, TLayOut::LayNFeEvento, "ped-eve", "eve"};
-constexpr int kBatchProcessed = 128;
+constexpr int kEventBatchProcessed = 128;
 constexpr int kSaoPaulo = 35;
 constexpr char kInvalidMessage[] = "Falha na validação da Mensagem do Evento: ";
 
@@ -83,8 +84,9 @@ std::vector<TRetInfEvento*> MatchAnswers(const TInfEventoCollection& events, TRe
       for (TRetInfEventoCollectionItem& item : answers) {
         TRetInfEvento* answer = &item.RetInfEvento;
         const bool unused = std::find(matches.begin(), matches.end(), answer) == matches.end();
-        if (!matches[i] && unused && answer->chNFe == TrimView(event.chNFe) && fits(*answer, event))
+        if (!matches[i] && unused && answer->chNFe == TrimView(event.chNFe) && fits(*answer, event)) {
           matches[i] = answer;
+        }
       }
     }
   }
@@ -103,7 +105,7 @@ void TNFeEnvEvento::Clear() {
   signed_events_.clear();
 }
 
-std::string TNFeEnvEvento::GerarPathEvento(std::string_view ACNPJ, std::string_view AIE) {
+std::string TNFeEnvEvento::GerarPathEvento(std::string_view ACNPJ, std::string_view AIE) const {
   return config_.Arquivos.GetPathEvento(batch_.Evento[0].InfEvento.tpEvento, ACNPJ, AIE);
 }
 
@@ -112,12 +114,12 @@ void TNFeEnvEvento::DefinirURL() {
   const Route route = RouteOf(first, owner_);
   Layout = route.layout;
   tpAmb = first.tpAmb;
-  LookUpAddress(ModeloPelaChave(first.chNFe), route.authority, tpAmb, VersaoDFParaNumero(config_.Geral.VersaoDF));
+  LookUpAddress(ModeloPelaChave(first.chNFe), route.authority, tpAmb, VersaoDFParaNumero(LayoutVersion()));
 }
 
 void TNFeEnvEvento::DefinirServicoEAction() {
-  if (!IsLayout4()) return SetServiceAndAction("RecepcaoEvento");
-  DefaultServiceAndAction("NFeRecepcaoEvento4", "/nfeRecepcaoEvento");
+  if (IsLayout4()) return DefaultServiceAndAction("NFeRecepcaoEvento4", "/nfeRecepcaoEvento");
+  SetServiceAndAction("RecepcaoEvento");
 }
 
 void TNFeEnvEvento::DefinirDadosMsg() {
@@ -188,25 +190,12 @@ bool TNFeEnvEvento::TratarResposta() {
   cStat = EventoRetorno.cStat;
   Msg = xMotivo = EventoRetorno.xMotivo;
   tpAmb = EventoRetorno.tpAmb;
-  if (cStat != kBatchProcessed) return false;
+  if (cStat != kEventBatchProcessed) return false;
 
   const std::vector<TRetInfEvento*> answers = MatchAnswers(batch_.Evento, EventoRetorno.retEvento);
   const std::string version = owner_.LerVersaoDeParams(TLayOut::LayNFeEvento);
   for (int i = 0; i < std::ssize(answers); ++i) {
-    if (!answers[i]) continue;
-    TRetInfEvento& answer = *answers[i];
-    TRetInfEvento& result = batch_.Evento[i].RetInfEvento;
-    result.tpAmb = answer.tpAmb;
-    result.nProt = answer.nProt;
-    result.dhRegEvento = answer.dhRegEvento;
-    result.cStat = answer.cStat;
-    result.xMotivo = answer.xMotivo;
-    if (!Registers(answer)) continue;
-    result.XML = answer.XML =
-        kXmlDeclaration +
-        ProcessedEvent(
-            version, fmt::format(R"(<evento versao="{0}">{1}</evento><retEvento versao="{0}">{2}</retEvento>)", version,
-                                 signed_events_[i], answer.XML));
+    if (answers[i]) TakeOutcome(i, *answers[i], version);
   }
   // Only now, so that a file that cannot be written hides no event's outcome.
   for (int i = 0; i < std::ssize(answers); ++i) {
@@ -215,10 +204,24 @@ bool TNFeEnvEvento::TratarResposta() {
   return true;
 }
 
+void TNFeEnvEvento::TakeOutcome(int index, TRetInfEvento& answer, std::string_view version) {
+  TRetInfEvento& result = batch_.Evento[index].RetInfEvento;
+  result.tpAmb = answer.tpAmb;
+  result.nProt = answer.nProt;
+  result.dhRegEvento = answer.dhRegEvento;
+  result.cStat = answer.cStat;
+  result.xMotivo = answer.xMotivo;
+  if (!Registers(answer)) return;
+  const std::string content = fmt::format(R"(<evento versao="{0}">{1}</evento><retEvento versao="{0}">{2}</retEvento>)",
+                                          version, signed_events_[index], answer.XML);
+  result.XML = answer.XML = kXmlDeclaration + ProcessedEvent(version, content);
+}
+
 void TNFeEnvEvento::StoreRegistered(int index, TRetInfEvento& answer) {
   TInfEventoCollectionItem& item = batch_.Evento[index];
   const std::string file = CaminhoComBarra(GerarPathEvento(item.InfEvento.CNPJ, item.InfEvento.detEvento.IE)) +
                            FiltrarDigitos(item.InfEvento.id) + kProcessedEventSuffix;
+  if (answer.nProt.empty() && HoldsProtocol(file)) return;
   if (owner_.Gravar(file, answer.XML)) item.RetInfEvento.NomeArquivo = answer.NomeArquivo = file;
 }
 

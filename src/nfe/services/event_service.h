@@ -15,7 +15,7 @@ class TNFeEnvEvento : public TNFeWebService {
   TNFeEnvEvento(TZeltNFe& AOwner, TEventoNFe& AEvento);
 
   void Clear() override;
-  std::string GerarPathEvento(std::string_view ACNPJ = {}, std::string_view AIE = {});
+  std::string GerarPathEvento(std::string_view ACNPJ = {}, std::string_view AIE = {}) const;
 
   std::int64_t idLote = 0;
   TRetEventoNFe EventoRetorno;
@@ -32,6 +32,7 @@ class TNFeEnvEvento : public TNFeWebService {
  private:
   void SignEvents(std::string_view request, const Strings& events);
   void Validate(const Strings& events);
+  void TakeOutcome(int index, TRetInfEvento& answer, std::string_view version);
   void StoreRegistered(int index, TRetInfEvento& answer);
 
   TEventoNFe& batch_;

@@ -86,6 +86,13 @@ TqrmModeloDF TNFeWebService::ModeloPelaChave(std::string_view AChave) const {
   return FromCode<TqrmModeloDF>(ModeloDaChave(TrimView(AChave))).value_or(config_.Geral.ModeloDF);
 }
 
+bool TNFeWebService::ReadAnswer(AnswerReader& answer) {
+  answer.XmlRetorno = RetWS;
+  if (answer.LerXml() && answer.cStat != 0) return true;
+  Msg = kNoUsableAnswer;
+  return false;
+}
+
 std::string TNFeWebService::GerarVersaoDadosSoap() {
   if (VersaoServico.empty()) VersaoServico = owner_.LerVersaoDeParams(Layout);
   return TextElement("versaoDados", VersaoServico);

@@ -53,6 +53,9 @@ class TNFeWebService : public TDFeWebService, public AnswerHeader {
   bool IsBahia310() const;
   TqrmModeloDF ModeloPelaChave(std::string_view AChave) const;
 
+  // Reads RetWS. An answer that cannot be read, or has no status, gives false and says so in Msg.
+  bool ReadAnswer(AnswerReader& answer);
+
   // Names the integrator's method and sets "versaoDados": to the configured layout version unless one is given.
   void SetIntegratorMethod(std::string_view method, std::string_view version = {}) const;
   void RestoreTransport();  // EncerrarServico without the change of status

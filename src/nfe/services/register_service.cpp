@@ -3,10 +3,15 @@
 #include "common/date_text.h"
 #include "common/states.h"
 #include "common/text.h"
-#include "document/xml/node_values.h"
+#include "formats/xml/fields.h"
 
 namespace zelt {
 namespace {
+
+using xml_reading::ReadAnyNs;
+
+constexpr ServiceTraits kTraits{"TNFeConsultaCadastro", TStatusZeltNFe::stNFeCadastro, TLayOut::LayNfeCadastro,
+                                "ped-cad", "cad"};
 
 // Authorities drop a number's leading zeros. A missing number stays empty.
 std::string PaddedNumber(TZeltXmlNode node, int width) {
@@ -24,27 +29,25 @@ void ReadIdentity(TZeltXmlNode node, Taxpayer& taxpayer) {
 
 void ReadRegistration(TZeltXmlNode node, TInfCadCollectionItem& item) {
   ReadIdentity(node, item);
-  item.cSit = NodeInt(node.FindAnyNs("cSit"));
-  item.indCredNFe = NodeInt(node.FindAnyNs("indCredNFe"));
-  item.indCredCTe = NodeInt(node.FindAnyNs("indCredCTe"));
-  item.xNome = NodeText(node.FindAnyNs("xNome"));
-  item.xFant = NodeText(node.FindAnyNs("xFant"));
-  item.xRegApur = NodeText(node.FindAnyNs("xRegApur"));
-  item.CNAE = NodeInt(node.FindAnyNs("CNAE"));
-  item.dIniAtiv = NodeDateTime(node.FindAnyNs("dIniAtiv"), TZeltTipoCampo::tcDat);
-  item.dUltSit = NodeDateTime(node.FindAnyNs("dUltSit"), TZeltTipoCampo::tcDat);
-  item.dBaixa = NodeDateTime(node.FindAnyNs("dBaixa"), TZeltTipoCampo::tcDat);
-  item.IEUnica = NodeText(node.FindAnyNs("IEUnica"));
-  item.IEAtual = NodeText(node.FindAnyNs("IEAtual"));
-
-  const TZeltXmlNode address = node.FindAnyNs("ender");
-  item.xLgr = NodeText(address.FindAnyNs("xLgr"));
-  item.nro = NodeText(address.FindAnyNs("nro"));
-  item.xCpl = NodeText(address.FindAnyNs("xCpl"));
-  item.xBairro = NodeText(address.FindAnyNs("xBairro"));
-  item.cMun = NodeInt(address.FindAnyNs("cMun"));
-  item.xMun = NodeText(address.FindAnyNs("xMun"));
-  item.CEP = NodeText(address.FindAnyNs("CEP"));
+  ReadAnyNs(node, {{"cSit", item.cSit},
+                   {"indCredNFe", item.indCredNFe},
+                   {"indCredCTe", item.indCredCTe},
+                   {"xNome", item.xNome},
+                   {"xFant", item.xFant},
+                   {"xRegApur", item.xRegApur},
+                   {"CNAE", item.CNAE},
+                   {"dIniAtiv", item.dIniAtiv},
+                   {"dUltSit", item.dUltSit},
+                   {"dBaixa", item.dBaixa},
+                   {"IEUnica", item.IEUnica},
+                   {"IEAtual", item.IEAtual}});
+  ReadAnyNs(node.FindAnyNs("ender"), {{"xLgr", item.xLgr},
+                                      {"nro", item.nro},
+                                      {"xCpl", item.xCpl},
+                                      {"xBairro", item.xBairro},
+                                      {"cMun", item.cMun},
+                                      {"xMun", item.xMun},
+                                      {"CEP", item.CEP}});
 }
 
 }  // namespace
@@ -68,9 +71,7 @@ void TRetConsCad::Read(TZeltXmlNode root) {
   for (const TZeltXmlNode node : info.FindAllAnyNs("infCad")) ReadRegistration(node, InfCad.New());
 }
 
-TNFeConsultaCadastro::TNFeConsultaCadastro(TZeltNFe& AOwner)
-    : TNFeWebService(
-          AOwner, {"TNFeConsultaCadastro", TStatusZeltNFe::stNFeCadastro, TLayOut::LayNfeCadastro, "ped-cad", "cad"}) {
+TNFeConsultaCadastro::TNFeConsultaCadastro(TZeltNFe& AOwner) : TNFeWebService(AOwner, kTraits) {
   TNFeConsultaCadastro::Clear();
 }
 
@@ -106,11 +107,8 @@ void TNFeConsultaCadastro::DefinirURL() {
 }
 
 void TNFeConsultaCadastro::DefinirServicoEAction() {
-  if (IsLayout4()) {
-    DefaultServiceAndAction("CadConsultaCadastro4", "/consultaCadastro");
-  } else {
-    SetServiceAndAction("CadConsultaCadastro2");
-  }
+  if (IsLayout4()) return DefaultServiceAndAction("CadConsultaCadastro4", "/consultaCadastro");
+  SetServiceAndAction("CadConsultaCadastro2");
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg() {
@@ -129,8 +127,7 @@ std::string TNFeConsultaCadastro::MontarUFCabecalho() const {
 
 bool TNFeConsultaCadastro::TratarResposta() {
   TakeAnswer({"consultaCadastroResult", "consultaCadastro2Result", "nfeResultMsg", "consultaCadastro4Result"});
-  RetConsCad.XmlRetorno = RetWS;
-  if (!RetConsCad.LerXml()) {
+  if (!ReadAnswer(RetConsCad)) {
     RetConsCad = {};  // half a list of registrations would mislead
     return false;
   }

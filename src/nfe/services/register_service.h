@@ -36,7 +36,7 @@ class TRetConsCad : public AnswerReader {
   DateTime dhCons;
   TInfCadCollection InfCad;
 
- protected:
+ private:
   void Read(TZeltXmlNode root) override;
 };
 

@@ -1,9 +1,11 @@
 #include "nfe/services/situation_messages.h"
 
 #include "common/text.h"
-#include "document/xml/node_values.h"
+#include "formats/xml/fields.h"
 
 namespace zelt {
+
+using xml_reading::ReadAnyNs;
 
 std::string TConsSitNFe::GerarXML() const {
   return RootElement("consSitNFe", Versao,
@@ -15,9 +17,7 @@ std::string TConsSitNFe::ObterNomeArquivo() const { return FiltrarDigitos(chNFe)
 
 void TRetConsSitNFe::Read(TZeltXmlNode root) {
   ReadHeader(root);
-  nRec = NodeText(root.FindAnyNs("nRec"));
-  dhRecbto = NodeDateTime(root.FindAnyNs("dhRecbto"));
-  chNfe = NodeText(root.FindAnyNs("chNFe"));
+  ReadAnyNs(root, {{"nRec", nRec}, {"dhRecbto", dhRecbto}, {"chNFe", chNfe}});
 
   const bool cancelled = IsOneOf(cStat, 101, 151, 155);
   if (const TZeltXmlNode protocol = root.FindAnyNs("protNFe");
@@ -29,9 +29,7 @@ void TRetConsSitNFe::Read(TZeltXmlNode root) {
   retCancNFe = {};
   if (const TZeltXmlNode info = root.FindAnyNs("retCancNFe").FindAnyNs("infCanc"); info && cancelled) {
     retCancNFe.ReadHeader(info);
-    retCancNFe.chNFE = NodeText(info.FindAnyNs("chNFe"));
-    retCancNFe.dhRecbto = NodeDateTime(info.FindAnyNs("dhRecbto"));
-    retCancNFe.nProt = NodeText(info.FindAnyNs("nProt"));
+    ReadAnyNs(info, {{"chNFe", retCancNFe.chNFE}, {"dhRecbto", retCancNFe.dhRecbto}, {"nProt", retCancNFe.nProt}});
   }
 
   procEventoNFe.Clear();

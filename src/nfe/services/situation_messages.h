@@ -28,7 +28,6 @@ struct TRetEventoNFeCollectionItem {
 };
 using TRetEventoNFeCollection = TZeltObjectList<TRetEventoNFeCollectionItem>;
 
-// Also reads the answer to a batch that was processed at once.
 class TRetConsSitNFe : public AnswerReader {
  public:
   explicit TRetConsSitNFe(std::string_view AVersao) : protNFe(AVersao, kNFeNamespaceAttribute, "nfeProc", "NFe") {}

@@ -5,10 +5,12 @@
 #include "common/access_key.h"
 #include "common/date_text.h"
 #include "common/files.h"
+#include "common/states.h"
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "nfe/events/processed_event.h"
 #include "nfe/nfe_component.h"
+#include "nfe/services/stored_proof.h"
 
 namespace zelt {
 namespace {
@@ -19,11 +21,6 @@ constexpr ServiceTraits kTraits{"TNFeConsulta", TStatusZeltNFe::stNFeConsulta, T
                                 "sit"};
 
 bool IsKnownInvoice(int status) { return TZeltNFe::CstatProcessado(status) || TZeltNFe::CstatCancelada(status); }
-
-// An authorization comes with its protocol.
-bool IsComplete(const TRetConsSitNFe& answer) {
-  return TZeltNFe::CstatProcessado(answer.cStat) ? answer.protNFe.Authorizes() : answer.cStat != 0;
-}
 
 // A refusal may echo any key, but what vouches for an invoice must be about the one that was asked for.
 bool IsAboutAnother(const TRetConsSitNFe& answer, const std::string& key) {
@@ -59,7 +56,7 @@ void TNFeConsulta::DefinirURL() {
   cUF = CodigoUFDaChave(key_);
   if (!invoices_.Empty()) tpAmb = invoices_[0].NFe.Ide.tpAmb;
   LookUpAddress(ModeloPelaChave(key_), owner_.AuthorityFor(CodigoUFParaSiglaUF(cUF)), tpAmb,
-                VersaoDFParaNumero(config_.Geral.VersaoDF));
+                VersaoDFParaNumero(LayoutVersion()));
 }
 
 void TNFeConsulta::DefinirServicoEAction() {
@@ -79,9 +76,9 @@ std::string TNFeConsulta::MontarUFCabecalho() const { return TextElement("cUF", 
 bool TNFeConsulta::TratarResposta() {
   TakeAnswer({"NfeConsultaNF2Result", "NfeConsultaNFResult", "nfeResultMsg"});
   TRetConsSitNFe answer(VersaoServico);
-  answer.XmlRetorno = RetWS;
-  if (!answer.LerXml() || !IsComplete(answer)) {
-    Msg = kNoUsableAnswer;
+  if (!ReadAnswer(answer)) return false;
+  if (TZeltNFe::CstatProcessado(answer.cStat) && !answer.protNFe.Authorizes()) {
+    Msg = kNoUsableAnswer;  // an authorization comes with its protocol
     return false;
   }
   // Before any result is taken: callers read the status without looking at how the call ended.
@@ -144,7 +141,7 @@ void TNFeConsulta::Update(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
 bool TNFeConsulta::AttachProtocol(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
   const bool as_cancelled = TZeltNFe::CstatCancelada(cStat) && config_.Geral.AtualizarXMLCancelado;
   const bool whole = as_cancelled ? !Protocolo.empty() : answer.protNFe.Authorizes();
-  if (!whole || answer.protNFe.chDFe != key_ || invoice.XMLOriginal().empty()) return false;
+  if (!whole || answer.protNFe.chDFe != key_) return false;
 
   TProcNFe& protocol = invoice.NFe.procNFe;
   protocol.Versao = versao;
@@ -161,6 +158,7 @@ bool TNFeConsulta::AttachProtocol(NotaFiscal& invoice, const TRetConsSitNFe& ans
   } else {
     answer.protNFe.CopyTo(protocol);
   }
+  if (invoice.XMLOriginal().empty()) return true;  // only a model, so far
   JoinProtocol(invoice, as_cancelled ? "" : answer.XMLprotNFe, TextoOuPadrao(versao, VersaoServico));
   return true;
 }
@@ -187,7 +185,7 @@ void TNFeConsulta::StoreEvents() const {
     const std::string file =
         CaminhoComBarra(folder) + TextoOuPadrao(name, DataHoraCompacta(DateTime::Now())) + kProcessedEventSuffix;
     // A registered event never changes, so a copy that is already stored is never the worse one.
-    if (!name.empty() && FileExists(file)) continue;
+    if (!name.empty() && HoldsProtocol(file)) continue;
     owner_.Gravar(file, ProcessedEvent(processed.versao, ConteudoTagXml(processed.XML, "procEventoNFe")));
   }
 }
@@ -199,9 +197,9 @@ std::string TNFeConsulta::DescreverRetorno() const {
                    {"Versão Aplicativo", verAplic},
                    {"Status Código", std::to_string(cStat)},
                    {"Status Descrição", xMotivo},
-                   {"UF", std::string(CodigoUFParaSiglaUF(cUF))},
+                   {"UF", CodigoUFParaUF(cUF)},
                    {"Chave Acesso", key_},
-                   {"Recebimento", LogTime(DhRecbto)},
+                   {"Recebimento", FormatarDataHora(DhRecbto)},
                    {"Protocolo", Protocolo},
                    {"Digest Value", protNFe.digVal}});
 }

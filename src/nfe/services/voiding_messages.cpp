@@ -5,11 +5,13 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/text.h"
-#include "document/xml/node_values.h"
 #include "document/xml/xml_document.h"
+#include "formats/xml/fields.h"
 
 namespace zelt {
 namespace {
+
+using xml_reading::ReadAnyNs;
 
 constexpr int kMatoGrosso = 51;
 
@@ -19,15 +21,15 @@ std::string NumberElement(std::string_view tag, int value) { return TextElement(
 void ReadVoiding(TZeltXmlNode info, TRetInutNFe& voiding) {
   voiding.ReadHeader(info);
   voiding.Id = ObterConteudoAtributo(info.Attribute("Id"));
-  voiding.ano = NodeInt(info.FindAnyNs("ano"));
   voiding.CNPJ = ObterCNPJCPFNo(info);
-  voiding.Modelo = NodeInt(info.FindAnyNs("mod"));
-  voiding.Serie = NodeInt(info.FindAnyNs("serie"));
-  voiding.nNFIni = NodeInt(info.FindAnyNs("nNFIni"));
-  voiding.nNFFin = NodeInt(info.FindAnyNs("nNFFin"));
-  voiding.nProt = NodeText(info.FindAnyNs("nProt"));
-  voiding.xJust = NodeText(info.FindAnyNs("xJust"));
-  voiding.dhRecbto = NodeDateTime(info.FindAnyNs("dhRecbto"));
+  ReadAnyNs(info, {{"ano", voiding.ano},
+                   {"mod", voiding.Modelo},
+                   {"serie", voiding.Serie},
+                   {"nNFIni", voiding.nNFIni},
+                   {"nNFFin", voiding.nNFFin},
+                   {"nProt", voiding.nProt},
+                   {"xJust", voiding.xJust},
+                   {"dhRecbto", voiding.dhRecbto}});
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ std::string TinutNFe::GerarXML() {
        InteiroComZeros(modelo, 2) + InteiroComZeros(serie, 3) + InteiroComZeros(nNFIni, 9) + InteiroComZeros(nNFFin, 9);
   if (ano > 2000) ano -= 2000;
 
-  const std::string fields = TextElement("tpAmb", ToCode(tpAmb)) + TextElement("xServ", "INUTILIZAR") +
+  const std::string fields = TextElement("tpAmb", TipoAmbienteParaTexto(tpAmb)) + TextElement("xServ", "INUTILIZAR") +
                              NumberElement("cUF", cUF) + TextElement("ano", fmt::format("{:02}", ano)) +
                              TextElement(is_person ? "CPF" : "CNPJ", digits) + NumberElement("mod", modelo) +
                              NumberElement("serie", serie) + NumberElement("nNFIni", nNFIni) +

@@ -19,7 +19,7 @@ class TRetInutNFe : public AnswerReader {
   DateTime dhRecbto;
   std::string nProt;
 
- protected:
+ private:
   void Read(TZeltXmlNode root) override;
 };
 

@@ -8,21 +8,20 @@
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "nfe/nfe_component.h"
+#include "nfe/services/stored_proof.h"
 
 namespace zelt {
 namespace {
 
+constexpr ServiceTraits kTraits{"TNFeInutilizacao", TStatusZeltNFe::stNFeInutilizacao, TLayOut::LayNfeInutilizacao,
+                                "ped-inu", "inu"};
 constexpr int kVoided = 102;
 constexpr int kVoidedBefore = 563;
 constexpr int kShortestJustification = 15;
 
 }  // namespace
 
-TNFeInutilizacao::TNFeInutilizacao(TZeltNFe& AOwner)
-    : TNFeWebService(AOwner, {"TNFeInutilizacao", TStatusZeltNFe::stNFeInutilizacao, TLayOut::LayNfeInutilizacao,
-                              "ped-inu", "inu"}) {
-  TNFeInutilizacao::Clear();
-}
+TNFeInutilizacao::TNFeInutilizacao(TZeltNFe& AOwner) : TNFeWebService(AOwner, kTraits) { TNFeInutilizacao::Clear(); }
 
 void TNFeInutilizacao::Clear() {
   TNFeWebService::Clear();
@@ -56,17 +55,13 @@ void TNFeInutilizacao::DefinirURL() {
 }
 
 void TNFeInutilizacao::DefinirServicoEAction() {
+  if (IsLayout4()) return DefaultServiceAndAction("NFeInutilizacao4", "/nfeInutilizacaoNF");
   // Bahia's exception goes by the voided model, not by the configured one.
   const bool bahia_310 = config_.WebServices.UF() == "BA" && Modelo == 55 && LayoutVersion() == TqrmVersaoDF::ve310 &&
                          config_.Geral.FormaEmissao == TZeltTipoEmissao::teNormal;
-  if (IsLayout4()) {
-    DefaultServiceAndAction("NFeInutilizacao4", "/nfeInutilizacaoNF");
-  } else if (bahia_310) {
-    SoapAction.clear();
-    DefaultServiceAndAction("NfeInutilizacao", "/NfeInutilizacao");
-  } else {
-    SetServiceAndAction("NfeInutilizacao2");
-  }
+  if (!bahia_310) return SetServiceAndAction("NfeInutilizacao2");
+  SoapAction.clear();
+  DefaultServiceAndAction("NfeInutilizacao", "/NfeInutilizacao");
 }
 
 void TNFeInutilizacao::DefinirDadosMsg() {
@@ -92,8 +87,7 @@ void TNFeInutilizacao::PreencherParamsIntegrador() {
 bool TNFeInutilizacao::TratarResposta() {
   TakeAnswer({"nfeInutilizacaoNF2Result", "nfeInutilizacaoNFResult", "nfeResultMsg"});
   TRetInutNFe answer;
-  answer.XmlRetorno = RetWS;
-  if (!answer.LerXml()) return false;
+  if (!ReadAnswer(answer)) return false;
   if (answer.cStat == kVoided && IsForAnotherRange(answer)) {
     Msg = "A resposta da Inutilização não corresponde à faixa solicitada.";
     return false;
@@ -118,14 +112,13 @@ void TNFeInutilizacao::KeepProcessedDocument() {
                                 kNFeNamespaceAttribute, RemoverDeclaracaoXml(DadosMsg), RemoverDeclaracaoXml(RetWS));
   NomeArquivo = CaminhoComBarra(GerarPathInutilizacao()) + PrefixoNomeArquivo() + "-procInutNFe.xml";
   // The refusal of a repeated request must not take the place of the first one's proof.
-  if (config_.Arquivos.Salvar && (cStat == kVoided || !FileExists(NomeArquivo))) {
-    owner_.Gravar(NomeArquivo, XML_ProcInutNFe);
-  }
+  const bool is_proof = cStat == kVoided && !Protocolo.empty();
+  if (config_.Arquivos.Salvar && (is_proof || !HoldsProtocol(NomeArquivo))) owner_.Gravar(NomeArquivo, XML_ProcInutNFe);
 }
 
 std::string TNFeInutilizacao::DescreverRetorno() const {
   return LogLines({{"Versão Layout", versao},
-                   {"Ambiente", std::string(ToCode(tpAmb))},
+                   {"Ambiente", std::string(TipoAmbienteParaTexto(tpAmb))},
                    {"Versão Aplicativo", verAplic},
                    {"Status Código", std::to_string(cStat)},
                    {"Status Descrição", xMotivo},

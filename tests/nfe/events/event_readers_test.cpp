@@ -94,6 +94,16 @@ TEST(EventXml, ReadsEveryKindOfDocument) {
   EXPECT_EQ(batch.Evento.Count(), 4);
 }
 
+TEST(EventXml, PrefixesMayHaveStayedWithTheEnvelope) {
+  TRetEventoNFe reader{
+      "<n:retEnvEvento><n:cStat>128</n:cStat><retEvento><n:infEvento><n:xMotivo>Não vinculado</n:xMotivo>"
+      "<n:CPFDest>52998224725</n:CPFDest></n:infEvento></retEvento></n:retEnvEvento>"};
+  ASSERT_TRUE(reader.LerXml());
+  EXPECT_EQ(reader.cStat, 128);
+  EXPECT_EQ(reader.retEvento[0].RetInfEvento.xMotivo, "Não vinculado");
+  EXPECT_EQ(reader.retEvento[0].RetInfEvento.CNPJDest, "52998224725");
+}
+
 TEST(EventIni, ReadsEveryType) {
   for (const TZeltTipoEvento type : kTypes) {
     TEventoNFe batch;

@@ -12,14 +12,14 @@ using EventService = EventClient;
 TEST_F(EventService, StoresACancellationThatVerifies) {
   SKIP_WITHOUT_SCHEMAS();
   Authorize();
-  nfe.WebServices.EnvEvento.idLote = 42;
+  nfe_.WebServices.EnvEvento.idLote = 42;
   ASSERT_TRUE(Send({Event(teCancelamento)}));
-  EXPECT_TRUE(authority.IsCancelled(key));
-  EXPECT_TRUE(MatchesSchema(ReadFileBytes(folder / "42-ped-eve.xml"), "envEventoCancNFe_v1.00.xsd"));
+  EXPECT_TRUE(authority_.IsCancelled(key));
+  EXPECT_TRUE(MatchesSchema(ReadFileBytes(folder_ / "42-ped-eve.xml"), "envEventoCancNFe_v1.00.xsd"));
 
   EXPECT_EQ(Result().cStat, 135);
   EXPECT_EQ(Result().dhRegEvento, DateTime(2026, 3, 10, 14, 30));
-  EXPECT_EQ(Result().NomeArquivo, folder / ("110111" + key + "01-procEventoNFe.xml"));
+  EXPECT_EQ(Result().NomeArquivo, folder_ / ("110111" + key + "01-procEventoNFe.xml"));
   const std::string stored = ReadFileBytes(Result().NomeArquivo);
   EXPECT_EQ(stored, Result().XML);
   EXPECT_TRUE(Contains(stored, "Desistência"));
@@ -37,17 +37,17 @@ TEST_F(EventService, EveryTypeIsRegisteredOrRefusedBeforeSending) {
     if (type == teCancSubst) continue;
     const TInfEvento event = Event(type);
     SCOPED_TRACE(event.TipoEvento());
-    const std::size_t sent = authority.Requests().size();
+    const std::size_t sent = authority_.Requests().size();
     const EventLayout* layout = FindEventLayout(type);
     if (layout && layout->write) {
       EXPECT_TRUE(Send({event}));
-      EXPECT_EQ(Result().cStat, type == teCCe ? 136 : 135) << Result().xMotivo << authority.LastRequest().fault;
+      EXPECT_EQ(Result().cStat, type == teCCe ? 136 : 135) << Result().xMotivo << authority_.LastRequest().fault;
       continue;
     }
     EXPECT_EQ(ErrorOf([&] { Send({event}); }),
               layout ? "Envio do Evento " + event.TipoEvento() + " não implementado."
                      : "Falha na validação da Mensagem do Evento: Schema do Evento não foi definido");
-    EXPECT_EQ(authority.Requests().size(), sent);
+    EXPECT_EQ(authority_.Requests().size(), sent);
   }
 }
 
@@ -70,10 +70,11 @@ TEST_F(EventService, GoesToTheAuthorityOfItsType) {
       {teImobilizacaoItem, 35, 55, teNormal, "/NFe_SVRS_H/RecepcaoEvento"},
   };
   for (const auto& row : cases) {
-    settings.Geral.FormaEmissao = row.emission;
-    settings.Geral.ModeloDF = TextoParaModeloDF(std::to_string(row.model));
+    settings_.Geral.FormaEmissao = row.emission;
+    settings_.Geral.ModeloDF = TextoParaModeloDF(std::to_string(row.model));
     EXPECT_TRUE(Send({SampleEvent(row.type, SampleKey(row.state, row.model))})) << row.target;
-    EXPECT_EQ(nfe.WebServices.EnvEvento.URL, authority.Url(row.target));
+    EXPECT_EQ(nfe_.WebServices.EnvEvento.URL, authority_.Url(row.target));
+    EXPECT_EQ(nfe_.WebServices.EnvEvento.EventoRetorno.retEvento[0].RetInfEvento.tpEvento, row.type);
   }
 }
 
@@ -88,7 +89,7 @@ TEST_F(EventService, EachEventOfABatchGetsItsOwnAnswer) {
     return ReplaceFirst(envelope, "</retEnvEvento>", reversed + "</retEnvEvento>");
   };
   Send({Event(teCCe, 1)});
-  authority.Next(Mishap::Edit(reverse));
+  authority_.Next(Mishap::Edit(reverse));
   ASSERT_TRUE(Send({Event(teCCe, 1), Event(teCCe, 2), Event(teCancelamento)}));
 
   EXPECT_EQ(Result(0).cStat, 573);
@@ -104,12 +105,21 @@ TEST_F(EventService, AnAnswerMayNameOnlyTheKey) {
     return "<retEvento><infEvento><cStat>" + std::string(status) + "</cStat><chNFe>" + key +
            "</chNFe></infEvento></retEvento>";
   };
-  authority.Next(
+  authority_.Next(
       Mishap::Document("<retEnvEvento><cStat>128</cStat>" + entry("135") + entry("594") + "</retEnvEvento>"));
   ASSERT_TRUE(Send({Event(teCCe, 1), Event(teCCe, 2), Event(teCCe, 3)}));
   EXPECT_EQ(Result(0).cStat, 135);
   EXPECT_EQ(Result(1).cStat, 594);
   EXPECT_EQ(Result(2).cStat, 0);
+}
+
+TEST_F(EventService, ARegistrationWithoutProtocolLeavesTheStoredOne) {
+  Send({Event(teCCe)});
+  const std::string file = Result().NomeArquivo, proof = Result().XML;
+  authority_.Next(Mishap::Replace("<cStat>573<", "<cStat>135<"));
+  Send({Event(teCCe)});
+  EXPECT_EQ(Result().cStat, 135);
+  EXPECT_EQ(ReadFileBytes(file), proof);
 }
 
 TEST_F(EventService, InvalidEventsAreNotSent) {
@@ -120,15 +130,15 @@ TEST_F(EventService, InvalidEventsAreNotSent) {
                 Send({unjustified, Event(teManifDestCiencia)});
               }).starts_with("Falha na validação dos dados do Evento: "));
   EXPECT_TRUE(ErrorOf([&] { Send({Event(teCCe, 100)}); }).starts_with("Falha na validação da Mensagem do Evento: "));
-  EXPECT_TRUE(authority.Requests().empty());
-  EXPECT_EQ(nfe.Status(), TStatusZeltNFe::stIdle);
+  EXPECT_TRUE(authority_.Requests().empty());
+  EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
 }
 
 TEST_F(EventService, ReportsARefusedBatch) {
-  authority.Next(Mishap::Reject(489, "CNPJ inválido & não cadastrado"));
+  authority_.Next(Mishap::Reject(489, "CNPJ inválido & não cadastrado"));
   EXPECT_FALSE(Send({Event(teCCe)}));
-  EXPECT_EQ(nfe.WebServices.EnvEvento.cStat, 489);
-  EXPECT_EQ(nfe.WebServices.EnvEvento.Msg, "CNPJ inválido & não cadastrado");
+  EXPECT_EQ(nfe_.WebServices.EnvEvento.cStat, 489);
+  EXPECT_EQ(nfe_.WebServices.EnvEvento.Msg, "CNPJ inválido & não cadastrado");
 }
 
 TEST_F(EventService, NoWrongAnswerRegistersAnEvent) {
@@ -152,12 +162,12 @@ TEST_F(EventService, NoWrongAnswerRegistersAnEvent) {
   int sequence = 0;
   for (const auto& row : cases) {
     SCOPED_TRACE(++sequence);
-    authority.Next(row.mishap);
+    authority_.Next(row.mishap);
     if (row.outcome == kThrows) {
       EXPECT_THROW(Send({Event(teCCe, sequence)}), EZeltDFeException);
     } else {
       EXPECT_EQ(Send({Event(teCCe, sequence)}), row.outcome == kTrue);
-      EXPECT_NE(nfe.WebServices.EnvEvento.Msg, "");
+      EXPECT_NE(nfe_.WebServices.EnvEvento.Msg, "");
     }
     EXPECT_EQ(Result().cStat, 0);
     EXPECT_TRUE(StoredEvents().empty());

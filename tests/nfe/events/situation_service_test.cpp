@@ -14,29 +14,29 @@ class Situation : public EventClient {
   void SetUp() override {
     file = Authorize().NomeArq;
     authorized = ReadFileBytes(file);
-    settings.Geral.RetirarAcentos = true;
+    settings_.Geral.RetirarAcentos = true;
     Load(file);
     query.SetNFeChave(key);
   }
 
   void Load(const std::string& path) {
-    nfe.NotasFiscais.Clear();
-    nfe.NotasFiscais.LoadFromFile(path);
+    nfe_.NotasFiscais.Clear();
+    nfe_.NotasFiscais.LoadFromFile(path);
   }
 
-  TNFeConsulta& query = nfe.WebServices.Consulta;
+  TNFeConsulta& query = nfe_.WebServices.Consulta;
   std::string file, authorized;
 };
 
 TEST_F(Situation, RecoversALostProtocol) {
   SKIP_WITHOUT_SCHEMAS();
-  const std::string own_file = folder.Write("só assinada.xml", InvoiceIn(authorized));
-  folder.Write(ExtractFileName(file), InvoiceIn(authorized));
+  const std::string own_file = folder_.Write("só assinada.xml", InvoiceIn(authorized));
+  folder_.Write(ExtractFileName(file), InvoiceIn(authorized));
   Load(own_file);
   ASSERT_TRUE(query.Executar());
-  EXPECT_TRUE(MatchesSchema(authority.LastRequest().document, "consSitNFe_v4.00.xsd"));
-  EXPECT_EQ(query.Protocolo, authority.ProtocolOf(key));
-  EXPECT_TRUE(nfe.NotasFiscais[0].Confirmada());
+  EXPECT_TRUE(MatchesSchema(authority_.LastRequest().document, "consSitNFe_v4.00.xsd"));
+  EXPECT_EQ(query.Protocolo, authority_.ProtocolOf(key));
+  EXPECT_TRUE(nfe_.NotasFiscais[0].Confirmada());
 
   EXPECT_EQ(ReadFileBytes(own_file), authorized);
   EXPECT_EQ(ReadFileBytes(file), authorized);
@@ -49,20 +49,20 @@ TEST_F(Situation, ACancellationReplacesTheProtocolOnlyWhenAskedAndNeverTheSigned
   Send({Event(teCCe), Event(teCancelamento)});
   ASSERT_TRUE(query.Executar());
   EXPECT_EQ(query.Protocolo, Result(1).nProt);
-  EXPECT_EQ(query.protNFe.nProt, authority.ProtocolOf(key));
+  EXPECT_EQ(query.protNFe.nProt, authority_.ProtocolOf(key));
   EXPECT_EQ(query.procEventoNFe.Count(), 2);
   EXPECT_EQ(ReadFileBytes(file), authorized);
 
-  const std::string with_events = ReadFileBytes(folder / (key + "-NFeDFe.xml"));
+  const std::string with_events = ReadFileBytes(folder_ / (key + "-NFeDFe.xml"));
   EXPECT_EQ(with_events, query.RetNFeDFe);
   EXPECT_TRUE(XmlsecVerifies(with_events));
   TRetEventoNFe reader{with_events};
   EXPECT_TRUE(reader.LerXml());
   EXPECT_EQ(reader.InfEvento.tpEvento, teCCe);
 
-  settings.Geral.AtualizarXMLCancelado = true;
+  settings_.Geral.AtualizarXMLCancelado = true;
   ASSERT_TRUE(query.Executar());
-  EXPECT_TRUE(nfe.NotasFiscais[0].Cancelada());
+  EXPECT_TRUE(nfe_.NotasFiscais[0].Cancelada());
   const std::string cancelled = ReadFileBytes(file);
   EXPECT_EQ(InvoiceIn(cancelled), InvoiceIn(authorized));
   EXPECT_EQ(ExtrairTagXml(cancelled, "cStat"), "101");
@@ -73,33 +73,42 @@ TEST_F(Situation, ACancellationReplacesTheProtocolOnlyWhenAskedAndNeverTheSigned
 
 TEST_F(Situation, ExtractsEvents) {
   SKIP_WITHOUT_SCHEMAS();
-  settings.Arquivos.SalvarEvento = false;
+  settings_.Arquivos.SalvarEvento = false;
   Send({Event(teCCe), Event(teCancelamento)});
-  settings.Arquivos.SalvarEvento = true;
-  authority.Next(Mishap::Replace("</retConsSitNFe>", "resto</retConsSitNFe>"));
-  nfe.Consultar(key, true);
+  settings_.Arquivos.SalvarEvento = true;
+  authority_.Next(Mishap::Replace("</retConsSitNFe>", "resto</retConsSitNFe>"));
+  nfe_.Consultar(key, true);
 
-  const Strings stored = {folder / ("110110" + key + "01-procEventoNFe.xml"),
-                          folder / ("110111" + key + "01-procEventoNFe.xml")};
+  const Strings stored = {folder_ / ("110110" + key + "01-procEventoNFe.xml"),
+                          folder_ / ("110111" + key + "01-procEventoNFe.xml")};
   ASSERT_EQ(StoredEvents(), stored);
   const std::string letter = ReadFileBytes(stored[0]);
   EXPECT_TRUE(MatchesSchema(letter, "procEventoNFe_v1.00.xsd"));
   EXPECT_TRUE(XmlsecVerifies(letter, "infEvento"));
 
-  authority.Next(Mishap::Replace("bairro", "adulterado"));
-  nfe.Consultar(key, true);
+  authority_.Next(Mishap::Replace("bairro", "adulterado"));
+  nfe_.Consultar(key, true);
   EXPECT_EQ(ReadFileBytes(stored[0]), letter);
 
-  authority.Next(Mishap::Replace("ID110110" + key + "01", "ID../x\\y"));
-  nfe.Consultar(key, true);
-  EXPECT_TRUE(FileExists(folder / "xy-procEventoNFe.xml"));
+  authority_.Next(Mishap::Replace("ID110110" + key + "01", "ID../x\\y"));
+  nfe_.Consultar(key, true);
+  EXPECT_TRUE(FileExists(folder_ / "xy-procEventoNFe.xml"));
 }
 
 TEST_F(Situation, AnUnsignedCopyDoesNotReplaceTheStoredInvoice) {
-  nfe.NotasFiscais.Clear();
-  nfe.NotasFiscais.LoadFromString(
+  nfe_.NotasFiscais.Clear();
+  nfe_.NotasFiscais.LoadFromString(
       ReplaceFirst(InvoiceIn(authorized), ExtrairTagXml(authorized, "Signature", {true}), ""));
   EXPECT_TRUE(query.Executar());
+  EXPECT_EQ(ReadFileBytes(file), authorized);
+}
+
+TEST_F(Situation, ADocumentWithoutTextStillLearnsItsProtocol) {
+  nfe_.NotasFiscais.Clear();
+  NotaFiscal& invoice = Add();
+  invoice.NFe.infNFe.ID = "NFe" + key;
+  ASSERT_TRUE(query.Executar());
+  EXPECT_EQ(invoice.NFe.procNFe.nProt, authority_.ProtocolOf(key));
   EXPECT_EQ(ReadFileBytes(file), authorized);
 }
 
@@ -109,7 +118,7 @@ TEST_F(Situation, AsksTheStateOfTheKey) {
   EXPECT_FALSE(query.Executar());
   EXPECT_EQ(query.cStat, 217);
   EXPECT_TRUE(Contains(query.Msg, "não consta"));
-  EXPECT_EQ(authority.LastRequest().section, "NFCe_PR_H");
+  EXPECT_EQ(authority_.LastRequest().section, "NFCe_PR_H");
 }
 
 TEST_F(Situation, NoWrongAnswerSucceedsOrTouchesTheStoredInvoice) {
@@ -132,14 +141,14 @@ TEST_F(Situation, NoWrongAnswerSucceedsOrTouchesTheStoredInvoice) {
       without("infProt"),
       without("nProt"),
   };
-  settings.Geral.AtualizarXMLCancelado = true;
+  settings_.Geral.AtualizarXMLCancelado = true;
   for (const Mishap& mishap : cases) {
     SCOPED_TRACE(&mishap - cases);
-    authority.Next(mishap);
+    authority_.Next(mishap);
     bool succeeded = false;
     ErrorOf<EZeltDFeException>([&] { succeeded = query.Executar(); });
     EXPECT_FALSE(succeeded);
-    EXPECT_EQ(nfe.NotasFiscais[0].XMLOriginal(), authorized);
+    EXPECT_EQ(nfe_.NotasFiscais[0].XMLOriginal(), authorized);
     EXPECT_EQ(ReadFileBytes(file), authorized);
   }
 }

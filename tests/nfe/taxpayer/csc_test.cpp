@@ -20,8 +20,8 @@ class Csc : public TaxpayerTest {
   }
 
   std::string LogAndFiles() const {
-    std::string text = log_;
-    for (const std::string& name : Stored("*.xml")) text += ReadFileBytes(folder_ / name);
+    std::string text = Log();
+    for (const std::string& name : StoredNames("*.xml")) text += ReadFileBytes(folder_ / name);
     return text;
   }
 
@@ -44,7 +44,7 @@ TEST_F(Csc, RequestsListsAndRevokesCodesThatOnlyTheCallerSees) {
   ASSERT_TRUE(Call(ioRevogaCSC, 1, kTestCsc));
   EXPECT_TRUE(Contains(authority_.LastRequest().document, "<idCsc>000001</idCsc>"));
 
-  EXPECT_EQ(Stored("*csc*.xml").size(), 16);
+  EXPECT_EQ(StoredNames("*csc*.xml").size(), 16);
   const std::string kept = LogAndFiles();
   EXPECT_TRUE(Contains(kept, "<idCsc>000002</idCsc><codigoCsc>********</codigoCsc></dadosCsc>"));
   for (const std::string& secret : Strings{fresh, kTestCsc, "errado"}) EXPECT_FALSE(Contains(kept, secret)) << secret;

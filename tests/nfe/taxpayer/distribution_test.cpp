@@ -20,13 +20,6 @@ class Distribution : public TaxpayerTest {
  protected:
   bool Fetch(const std::string& after = {}) { return nfe_.DistribuicaoDFePorUltNSU(35, "45.723.174/0001-10", after); }
 
-  NotaFiscal& Authorize() {
-    NotaFiscal& invoice = nfe_.NotasFiscais.Add();
-    invoice.NFe = PlainNFe();
-    nfe_.Enviar(1, false, true);
-    return invoice;
-  }
-
   TDistribuicaoDFe& service_ = nfe_.WebServices.DistribuicaoDFe;
   const TRetDistDFeInt& answer_ = service_.retDistDFeInt;
 };
@@ -35,7 +28,7 @@ TEST_F(Distribution, StoresAnInvoiceAndItsEventWithTheirSignaturesIntact) {
   EXPECT_TRUE(Fetch());
   EXPECT_EQ(answer_.cStat, 137);
 
-  const NotaFiscal& invoice = Authorize();
+  const NotaFiscal& invoice = Issue();
   const std::string key = invoice.NumID();
   nfe_.Cancelamento("Emissão em duplicidade & erro");
   const TempFolder downloads;
@@ -92,7 +85,7 @@ TEST_F(Distribution, ABadDocumentCostsNoOther) {
   ASSERT_EQ(answer_.docZip.Count(), 6);
   for (const int bad : {1, 2, 3, 5}) {
     EXPECT_EQ(answer_.docZip[bad].XML, "");
-    EXPECT_TRUE(Contains(log_, fmt::format("NSU 00000300000000{}: ", bad))) << bad;
+    EXPECT_TRUE(Contains(Log(), fmt::format("NSU 00000300000000{}: ", bad))) << bad;
   }
   const std::string month = CaminhoComBarra(CaminhoComBarra(folder_ / "Jos") + "202512");
   EXPECT_EQ(ListarArquivos(month + "*", false, OrdemArquivos::Nome), (Strings{"1-resNFe.xml", "5-resNFe.xml"}));
@@ -104,7 +97,7 @@ TEST_F(Distribution, ABadDocumentCostsNoOther) {
 }
 
 TEST_F(Distribution, NeverReplacesTheIssuersOwnAuthorizedInvoice) {
-  const std::string key = Authorize().NumID();
+  const std::string key = Issue().NumID();
   const Bytes own = ReadFileBytes(folder_ / (key + "-nfe.xml"));
   authority_.Distribute("procNFe_v4.00.xsd", R"(<nfeProc><NFe><infNFe Id="NFe)" + key + R"("/></NFe></nfeProc>)");
   Fetch("2");
@@ -126,7 +119,7 @@ TEST_F(Distribution, ReadsAStoredAnswerOfAnotherKind) {
 
   TRetDistDFeInt stored(nfe_, "NFe");
   ASSERT_TRUE(stored.LerXMLFromFile(folder_ / "20260310143000-dist-dfe.xml", "CTe"));
-  EXPECT_EQ(Stored("*cte.xml"), (Strings{"123-procEventoCTe.xml", key + "-cte.xml"}));
+  EXPECT_EQ(StoredNames("*cte.xml"), (Strings{"123-procEventoCTe.xml", key + "-cte.xml"}));
   EXPECT_EQ(stored.docZip[0].resDFe.vNF, Amount(99.9));
   EXPECT_EQ(stored.docZip[0].resDFe.cSitDFe, TSituacaoDFe::snCancelado);
   const TprocEvento_DetEvento& detail = stored.docZip[1].procEvento.detEvento;

@@ -34,13 +34,14 @@ TEST_F(TaxpayerServices, NoFailureLooksLikeTheSuccessBeforeIt) {
       authority_.Next(mishap);
       EXPECT_FALSE(service->Executar());
       EXPECT_EQ(service->cStat, 0);
+      EXPECT_EQ(service->Msg, "Erro ao obter resposta do webservice.");
     }
     authority_.Next(Mishap::Reject(656, "Rejeição: Consumo <Indevido>"));
     EXPECT_FALSE(service->Executar());
     EXPECT_EQ(service->Msg, "Rejeição: Consumo <Indevido>");
     EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
   }
-  EXPECT_EQ(Stored("*-procInutNFe.xml").size(), 2);
+  EXPECT_EQ(StoredNames("*-procInutNFe.xml").size(), 2);
 }
 
 TEST_F(TaxpayerServices, ASilentAuthorityEndsInATimeOut) {

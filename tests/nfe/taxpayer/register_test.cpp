@@ -20,7 +20,7 @@ TEST_F(Register, FindsATaxpayerByTheLastIdentifierGiven) {
   EXPECT_EQ(taxpayer.xFant, "PÃO & CAFÉ");
   EXPECT_EQ(taxpayer.dIniAtiv, DateTime(2010, 5, 3));
   EXPECT_EQ(taxpayer.cMun, 3550308);
-  EXPECT_TRUE(Contains(log_, "UF: SP \r\nConsulta: 10/03/2026 14:30:00 \r\n")) << log_;
+  EXPECT_TRUE(Contains(Log(), "UF: SP \r\nConsulta: 10/03/2026 14:30:00 \r\n")) << Log();
   ExpectValidExchange("consCad_v2.00.xsd", "retConsCad_v2.00.xsd");
 
   service_.SetCPF("52998224725");

@@ -26,7 +26,7 @@ TEST_F(Voiding, StoresASignedProofThatReadsBack) {
   EXPECT_EQ(service_.NomeArquivo, folder_ / kFile);
   EXPECT_EQ(authority_.LastRequest().section, "NFe_SP_H");
   EXPECT_EQ(service_.SoapAction, "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4/nfeInutilizacaoNF");
-  EXPECT_EQ(Stored("352611222333000181*-inu.xml").size(), 2);
+  EXPECT_EQ(StoredNames("352611222333000181*-inu.xml").size(), 2);
 
   const Bytes proof = ReadFileBytes(folder_ / kFile);
   EXPECT_EQ(proof, service_.XML_ProcInutNFe);
@@ -49,6 +49,9 @@ TEST_F(Voiding, ARepeatedRangeFailsAndLeavesTheFirstProof) {
   EXPECT_TRUE(Contains(ErrorOf([&] { Void(); }), "Já existe pedido de Inutilização"));
   EXPECT_TRUE(Contains(service_.XML_ProcInutNFe, "<cStat>563<"));
   EXPECT_EQ(ReadFileBytes(folder_ / kFile), proof);
+  authority_.Next(Mishap::Document("<retInutNFe><infInut><cStat>102</cStat></infInut></retInutNFe>"));
+  Void();
+  EXPECT_EQ(ReadFileBytes(folder_ / kFile), proof);
 
   authority_.Next(Mishap::DropAfterProcessing());
   EXPECT_THROW(Void(30, 30), EZeltDFeException);
@@ -57,14 +60,14 @@ TEST_F(Voiding, ARepeatedRangeFailsAndLeavesTheFirstProof) {
 
   EXPECT_THROW(Void(15, 25), EZeltDFeException);
   EXPECT_EQ(service_.cStat, 256);
-  EXPECT_EQ(Stored("*-procInutNFe.xml").size(), 2);
+  EXPECT_EQ(StoredNames("*-procInutNFe.xml").size(), 2);
 }
 
 TEST_F(Voiding, AnAnswerForAnotherRangeIsNoSuccess) {
   authority_.Next(Mishap::Replace("<nNFFin>20<", "<nNFFin>21<"));
   EXPECT_EQ(ErrorOf([&] { Void(); }), "A resposta da Inutilização não corresponde à faixa solicitada.");
   EXPECT_EQ(service_.cStat, 0);
-  EXPECT_TRUE(Stored("*-procInutNFe.xml").empty());
+  EXPECT_TRUE(StoredNames("*-procInutNFe.xml").empty());
 }
 
 TEST_F(Voiding, ChecksComeBeforeSendingAndLeaveNoEarlierResult) {
