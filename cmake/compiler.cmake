@@ -22,6 +22,11 @@ if(DURVO_SANITIZERS)
   add_link_options(-fsanitize=${DURVO_SANITIZERS})
 endif()
 
+if(DURVO_FUZZ)
+  set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(WIN32)
   add_compile_options(-Wa,-mbig-obj)
   add_link_options(-s)
