@@ -157,7 +157,13 @@ void AcrescentarLinhaArquivo(const std::string& arquivo, BytesView linha, bool d
 }
 
 Bytes ReadFileBytes(const std::string& path) {
-  return Explained("ler o arquivo", path, [&] { return platform::ReadFile(path); });
+  return Explained("ler o arquivo", path, [&] {
+    // A name may come from a tag or stand for a document. A device or a pipe might never end.
+    if (const auto info = platform::Stat(path); info && !info->is_regular && !info->is_folder) {
+      throw platform::Failure("stat", 0, "não é um arquivo comum");
+    }
+    return platform::ReadFile(path);
+  });
 }
 
 std::string ReadFileText(const std::string& path) {
