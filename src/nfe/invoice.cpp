@@ -146,7 +146,7 @@ void NotaFiscal::AddQrCode(std::string& signed_xml) {
 void NotaFiscal::StoreSigned() const {
   const TArquivosConfNFe& files = owner_.Configuracoes.Arquivos;
   if (!files.Salvar || files.SalvarApenasNFeProcessadas) return;
-  const std::string file = NomeArq.empty() ? CalcularNomeArquivoCompleto() : NomeArq;
+  const std::string file = CalcularNomeArquivoCompleto(NomeArq, NomeArq.empty() ? "" : files.PathSalvar());
   // A second attempt under the same key must not replace the document that the authority has authorized.
   if (FileExists(file) && !ConteudoTagXml(ReadFileBytes(file), "protNFe", false).empty()) return;
   owner_.Gravar(file, xml_);

@@ -17,8 +17,6 @@ namespace zelt {
 namespace {
 
 constexpr int kMaxRequestLength = 500 * 1024;
-constexpr int kBatchReceived = 103;
-constexpr int kBatchProcessed = 104;
 
 }  // namespace
 
@@ -150,13 +148,14 @@ void TNFeRecepcao::GravarArquivosResposta() {
 }
 
 std::string TNFeRecepcao::DescreverRetorno() const {
+  const bool at_once = AnsweredAtOnce();
   const std::string header = LogLines({{"Versão Layout", versao},
                                        {"Ambiente", std::string(TipoAmbienteParaTexto(tpAmb))},
                                        {"Versão Aplicativo", verAplic},
-                                       {"Status Código", std::to_string(cStat)},
-                                       {"Status Descrição", xMotivo},
+                                       {"Status Código", std::to_string(at_once ? answer_.protNFe.cStat : cStat)},
+                                       {"Status Descrição", at_once ? answer_.protNFe.xMotivo : xMotivo},
                                        {"UF", CodigoUFParaUF(cUF)}});
-  if (AnsweredAtOnce()) return header + LogLines({{"dhRecbto", FormatarDataHora(dhRecbto)}, {"chNFe", answer_.chNFe}});
+  if (at_once) return header + LogLines({{"dhRecbto", FormatarDataHora(dhRecbto)}, {"chNFe", answer_.chNFe}});
   return header +
          LogLines({{"Recibo", Recibo}, {"Recebimento", LogTime(dhRecbto)}, {"Tempo Médio", std::to_string(TMed)}});
 }

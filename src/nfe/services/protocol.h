@@ -10,6 +10,11 @@ class NotaFiscal;
 class TConfiguracoesNFe;
 class TZeltNFe;
 
+// The statuses of a batch as a whole.
+inline constexpr int kBatchReceived = 103;
+inline constexpr int kBatchProcessed = 104;
+inline constexpr int kBatchInProcess = 105;
+
 struct ProtocolFields {
   // From an infProt element, in any namespace. A null one changes nothing.
   void ReadProtocol(TZeltXmlNode infProt, std::string_view tagDFe = "NFe");

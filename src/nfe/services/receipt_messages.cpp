@@ -33,7 +33,7 @@ bool TRetConsReciDFe::LerXML() {
   cUF = Leitor.rCampo<tcInt>("cUF");
   cMsg = Leitor.rCampo<tcInt>("cMsg");
   xMsg = Leitor.rCampo<tcStr>("xMsg");
-  if (cStat != 104) return true;
+  if (cStat != kBatchProcessed) return true;
 
   bool complete = true;
   while (!Leitor.rExtrai(1, "prot" + tagGrupoMsg, {}, ProtDFe.Count() + 1).empty()) {

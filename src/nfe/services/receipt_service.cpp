@@ -8,12 +8,6 @@
 #include "platform/clock.h"
 
 namespace zelt {
-namespace {
-
-constexpr int kBatchProcessed = 104;
-constexpr int kBatchInProcess = 105;
-
-}  // namespace
 
 ReceiptService::ReceiptService(TZeltNFe& AOwner, TNotasFiscais& ANotasFiscais, std::string_view class_name,
                                TStatusZeltNFe status)

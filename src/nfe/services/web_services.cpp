@@ -56,7 +56,7 @@ bool TWebServices::Envia(const std::string& ALote, bool ASincrono, bool AZipado)
   Enviar.Sincrono = ASincrono;
   Enviar.Zipado = AZipado;
   if (!Enviar.Executar()) Enviar.LancarErro(Enviar.Msg);
-  if (Enviar.Recibo.empty() || (ASincrono && Enviar.cStat != 103)) return true;
+  if (Enviar.Recibo.empty() || (ASincrono && Enviar.cStat != kBatchReceived)) return true;
 
   Retorno.Recibo = Enviar.Recibo;
   if (!Retorno.Executar()) Retorno.LancarErro(Retorno.Msg);

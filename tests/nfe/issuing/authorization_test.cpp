@@ -137,6 +137,42 @@ TEST_F(Authorization, OlderLayoutsHaveAHeaderAndTheirOwnServices) {
   EXPECT_EQ(authority_.Requests(Service::Authorization).size(), 2u);
 }
 
+TEST_F(Authorization, Layout310IsPolledCompressedAndAmazonasKeepsTheOlderReception) {
+  const struct {
+    int model, state;
+    bool synchronous, zipped;
+    const char *action, *receipt_action;
+  } cases[] = {{55, 35, false, true, "/wsdl/NfeAutorizacaoLoteZip", "/wsdl/NfeRetAutorizacao"},
+               {65, 35, true, false, "/wsdl/NfeAutorizacao", ""},
+               {65, 13, true, false, "/wsdl/NfeRecepcao2", ""}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.action);
+    nfe_.NotasFiscais.Clear();
+    NotaFiscal& invoice = Add(one.model == 55 ? PlainNFe() : PlainNFCe());
+    invoice.NFe.infNFe.Versao = 3.10;
+    invoice.NFe.Ide.cUF = one.state;
+    if (one.model == 55) invoice.NFe.pag.Clear();
+    poll_.SoapAction.clear();
+    EXPECT_TRUE(Send(one.synchronous, one.zipped));
+    ExpectAuthorizedAndStored(invoice, "3.10");
+    EXPECT_TRUE(batch_.SoapAction.ends_with(one.action)) << batch_.SoapAction;
+    EXPECT_EQ(ReplaceFirst(poll_.SoapAction, "http://www.portalfiscal.inf.br/nfe", ""), one.receipt_action);
+    EXPECT_TRUE(Contains(authority_.LastRequest().http.body, "<versaoDados>3.10</versaoDados></nfeCabecMsg>"));
+  }
+}
+
+TEST_F(Authorization, ATimeOutConfirmsNothingAndKeepsTheSignedFile) {
+  const NotaFiscal& invoice = Add();
+  settings_.WebServices.SetTimeOut(500);
+  authority_.Next(Mishap::Stall(), 2);
+  EXPECT_THROW(Send(true), EZeltDFeExceptionTimeOut);
+  poll_.Recibo = "351000000000001";
+  EXPECT_THROW(poll_.Executar(), EZeltDFeExceptionTimeOut);
+  EXPECT_FALSE(invoice.Confirmada());
+  EXPECT_TRUE(XmlsecVerifies(FileOf(invoice)));
+  EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
+}
+
 TEST_F(Authorization, RefusesWhatCannotBeSent) {
   EXPECT_EQ(SendError(true), "ERRO: Nenhuma NF-e adicionada ao Lote");
   Add().NFe.Ide.tpAmb = TZeltTipoAmbiente::taProducao;
@@ -220,7 +256,9 @@ TEST_F(Authorization, ASecondAttemptLeavesTheAuthorizedFileAlone) {
   const std::string name = first.NumID() + "-nfe.xml", authorized = Stored(name);
   for (const bool synchronous : {true, false}) {
     nfe_.NotasFiscais.Clear();
-    Add(PlainNFe(2));
+    NotaFiscal& again = Add(PlainNFe(2));
+    again.GerarXML();
+    if (!synchronous) again.NomeArq = name;  // a bare name means the storage folder
     EXPECT_TRUE(Contains(SendError(synchronous), "Duplicidade"));
     EXPECT_EQ(Stored(name), authorized);
   }
@@ -279,6 +317,8 @@ TEST_F(Authorization, AnErrorThatTheLogTakesDoesNotThrow) {
   EXPECT_EQ(log_.back(), "ERRO: Rejeição: NCM inexistente");
   EXPECT_EQ(batch_.cStat, 778);
   EXPECT_FALSE(invoice.Confirmada());
+  EXPECT_TRUE(
+      Contains(Join(log_, ""), "Status Código: 778 \r\nStatus Descrição: Rejeição: NCM inexistente \r\nUF: SP"));
 }
 
 }  // namespace
