@@ -4,7 +4,7 @@
 #include "api/conversions.h"
 #include "api/guard.h"
 #include "api/state.h"
-#include "common/date_text.h"
+#include "common/time_zone.h"
 #include "common/numbers.h"
 #include "nfe/nfe_component.h"
 #include "platform/unicode.h"
@@ -68,7 +68,7 @@ DurvoText DURVO_CALL GetURL(const char* cIdToken) {
     url += IsBlank(nfe.procNFe.chNFe) ? Slice(nfe.infNFe.ID, 3, 44) : nfe.procNFe.chNFe;
     url += "&nVersao=100&tpAmb=" + std::to_string(component.Configuracoes.WebServices.AmbienteCodigo());
     if (!nfe.Dest.CNPJCPF.empty()) url += "&cDest=" + nfe.Dest.CNPJCPF;
-    url += "&dhEmi=" + TextoParaHexa(DataHoraParaISOComFuso(nfe.Ide.dEmi, FusoHorarioSistema()));
+    url += "&dhEmi=" + TextoParaHexa(DataHoraComFusoUF(nfe.Emit.EnderEmit.UF, nfe.Ide.dEmi));
     url += "&vNF=" + money(nfe.Total.ICMSTot.vNF);
     url += "&vICMS=" + money(nfe.Total.ICMSTot.vICMS);
     url += "&digVal=" + TextoParaHexa(nfe.procNFe.digVal);
