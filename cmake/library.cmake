@@ -13,6 +13,8 @@ if(WIN32)
   set_target_properties(DurvoNFe PROPERTIES PREFIX "" OUTPUT_NAME Durvo.NFe
     LINK_OPTIONS "LINKER:--strip-debug,--kill-at,--exclude-libs,ALL")
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    # Nothing calls it, so it would not be taken from a static library.
+    target_sources(DurvoNFe PRIVATE src/platform/win32/dll32/unwind_tables.cpp)
     # The linker's import library loses the "@0" too, which a C host's calls do have.
     add_custom_command(TARGET DurvoNFe POST_BUILD COMMAND_EXPAND_LISTS
       COMMAND ${CMAKE_DLLTOOL} --kill-at --dllname $<TARGET_FILE_NAME:DurvoNFe>

@@ -4,8 +4,8 @@
 #include "api/conversions.h"
 #include "api/guard.h"
 #include "api/state.h"
-#include "common/time_zone.h"
 #include "common/numbers.h"
+#include "common/time_zone.h"
 #include "nfe/nfe_component.h"
 #include "platform/unicode.h"
 
