@@ -27,6 +27,7 @@ class FakePorts : public platform::Ports {
   std::function<std::size_t(BytesView bytes)> on_write;  // how many bytes are taken; all when unset
   std::deque<Bytes> answers;                             // one packet for each read
   bool peer_ready = true;
+  platform::Milliseconds bluetooth_delay{};  // what a connection takes
 
   Strings opened;  // the path, "host:port", Bluetooth address in decimal, or printer
   std::vector<Bytes> writes;
@@ -42,7 +43,8 @@ class FakePorts : public platform::Ports {
   ChannelPointer OpenTcp(const std::string& host, const std::string& port, platform::Milliseconds) override {
     return OpenSerial(host + ":" + port);
   }
-  ChannelPointer OpenBluetooth(std::uint64_t address, platform::Milliseconds) override {
+  ChannelPointer OpenBluetooth(std::uint64_t address, platform::Milliseconds timeout) override {
+    if (timeout < bluetooth_delay) throw platform::Failure("connect", 0, "tempo esgotado");
     return OpenSerial(std::to_string(address));
   }
   void PrintRaw(const std::string& printer, const std::string&, BytesView bytes) override {

@@ -4,9 +4,19 @@
 #include "platform/port_support.h"
 
 namespace zelt::platform {
+namespace {
+
+// A USB serial adapter may call even an immediate read pending, and cancelling that at once could lose its bytes.
+constexpr int kShortestReadMs = 50;
+
+bool IsNetworkPath(std::string_view path) {
+  return path.starts_with(R"(\\)") && !path.starts_with(R"(\\.\)") && !path.starts_with(R"(\\?\)");
+}
+
+}  // namespace
 
 HandleChannel::HandleChannel(const std::string& path, DWORD access, DWORD sharing, DWORD disposition)
-    : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), is_share_(IsNetworkPath(path)) {
   if (!event_) ThrowLastError("CreateEvent");
   const std::wstring name = Widen(path);
   const HANDLE handle = CreateFileW(name.c_str(), access, sharing, nullptr, disposition,
@@ -18,10 +28,14 @@ HandleChannel::HandleChannel(const std::string& path, DWORD access, DWORD sharin
 std::size_t HandleChannel::Write(BytesView bytes, Milliseconds timeout) {
   OVERLAPPED transfer{};
   transfer.hEvent = event_.get();
+  // Windows keeps no position for an overlapped handle. A shared printer needs one, since its server spools to a file.
+  if (is_share_) transfer.Offset = written_;
   if (GetFileType(Native()) == FILE_TYPE_DISK) transfer.Offset = transfer.OffsetHigh = MAXDWORD;  // at the end
   const auto size = static_cast<DWORD>(std::min(bytes.size(), kWriteSize));
-  return Finish(WriteFile(Native(), bytes.data(), size, nullptr, &transfer), transfer,
-                static_cast<int>(timeout.count()), "WriteFile");
+  const DWORD count = Finish(WriteFile(Native(), bytes.data(), size, nullptr, &transfer), transfer,
+                             static_cast<int>(timeout.count()), "WriteFile");
+  written_ += count;
+  return count;
 }
 
 Bytes HandleChannel::Read(Milliseconds timeout) {
@@ -30,7 +44,7 @@ Bytes HandleChannel::Read(Milliseconds timeout) {
     char buffer[kReadSize];
     OVERLAPPED transfer{};
     transfer.hEvent = event_.get();
-    const int left = deadline.MillisecondsLeft();
+    const int left = std::max(deadline.MillisecondsLeft(), kShortestReadMs);
     const DWORD count =
         Finish(::ReadFile(Native(), buffer, sizeof buffer, nullptr, &transfer), transfer, left, "ReadFile");
     if (count > 0 || deadline.MillisecondsLeft() == 0) return Bytes(buffer, count);

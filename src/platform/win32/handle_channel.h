@@ -23,6 +23,8 @@ class HandleChannel : public Channel {
 
   Handle<void, CloseHandle> event_;
   Handle<void, CloseHandle> handle_;
+  bool is_share_;
+  DWORD written_ = 0;
 };
 
 // "\\.\COM12" for "COM12", and likewise for "LPTn"; any other name is a path already.

@@ -14,6 +14,8 @@ constexpr int kDefaultTimeOut = 5000;
 constexpr int kMaxReconnections = 5;
 constexpr int kBytesPerSecond = 9600;
 constexpr Milliseconds kShortPause(100);
+// Waking a printer's radio and finding its service can take longer than the port's usual time-out.
+constexpr Milliseconds kShortestConnection(10'000);
 
 }  // namespace
 
@@ -90,7 +92,7 @@ std::optional<std::vector<BluetoothDevice>> TZeltDeviceBlueTooth::PairedDevices(
 
 void TZeltDeviceBlueTooth::AbrirSocket(const BluetoothDevice& device) {
   try {
-    socket_ = platform::CurrentPorts().OpenBluetooth(device.address, TimeOut());
+    socket_ = platform::CurrentPorts().OpenBluetooth(device.address, std::max(TimeOut(), kShortestConnection));
   } catch (const platform::Failure& failure) {
     owner_.GravaLog(fmt::format("  {}", failure.what()));
     owner_.DoException("Erro ao conectar com Dispositivo [" + device.name + "]");

@@ -8,6 +8,7 @@ struct Bluetooth : FakeDeviceTest {
 };
 
 TEST_F(Bluetooth, OpensAPairedDeviceByTheStartOfItsName) {
+  ports.bluetooth_delay = std::chrono::seconds(5);  // longer than the port's time-out
   Open("BTH:");
   Open("bth: tÉr");
   EXPECT_EQ(ports.opened, (Strings{"1", "2"}));
