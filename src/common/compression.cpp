@@ -24,8 +24,12 @@ z_stream StreamOver(BytesView input) {
   return stream;
 }
 
+void CheckSize(BytesView content, std::size_t limit) {
+  if (content.size() > limit) throw ECompressionError("Conteúdo descompactado excede o tamanho máximo");
+}
+
 // Drives inflate or deflate to the end of the stream.
-Bytes Drain(z_stream& stream, int (*step)(z_streamp, int), int flush) {
+Bytes Drain(z_stream& stream, int (*step)(z_streamp, int), int flush, std::size_t limit) {
   Bytes output;
   for (int status = Z_OK; status != Z_STREAM_END;) {
     Bytef block[16384];
@@ -34,16 +38,16 @@ Bytes Drain(z_stream& stream, int (*step)(z_streamp, int), int flush) {
     status = step(&stream, flush);
     if (status != Z_OK && status != Z_STREAM_END) throw ECompressionError("data error");
     output.append(reinterpret_cast<const char*>(block), sizeof block - stream.avail_out);
-    if (output.size() > kMaxDecompressedSize) throw ECompressionError("Conteúdo descompactado excede o tamanho máximo");
+    CheckSize(output, limit);
   }
   return output;
 }
 
-Bytes Inflate(BytesView data, int framing) {
+Bytes Inflate(BytesView data, int framing, std::size_t limit) {
   z_stream stream = StreamOver(data);
   if (inflateInit2(&stream, framing) != Z_OK) throw std::bad_alloc();
   const Handle<z_stream, inflateEnd> release(&stream);
-  return Drain(stream, inflate, Z_NO_FLUSH);
+  return Drain(stream, inflate, Z_NO_FLUSH, limit);
 }
 
 [[noreturn]] void ThrowBadZip() { throw ECompressionError("Error reading zip file"); }
@@ -68,13 +72,14 @@ Compressao DetectarCompressao(BytesView dados) {
   return dados.starts_with("PK\x03\x04") ? Compressao::Zip : Compressao::Nenhuma;
 }
 
-Bytes DescomprimirDados(BytesView dados) {
+Bytes DescomprimirDados(BytesView dados, std::size_t limit) {
   const Compressao kind = DetectarCompressao(dados);
-  return kind == Compressao::Zip ? DescomprimirZip(dados) : Inflate(dados, kind == Compressao::Gzip ? kGzip : kZlib);
+  if (kind == Compressao::Zip) return DescomprimirZip(dados, limit);
+  return Inflate(dados, kind == Compressao::Gzip ? kGzip : kZlib, limit);
 }
 
 // Sizes and checksum come from the directory, since a streamed archive leaves them out of the entry's own header.
-Bytes DescomprimirZip(BytesView arquivo) {
+Bytes DescomprimirZip(BytesView arquivo, std::size_t limit) {
   const BytesView trailer = ZipRange(arquivo, arquivo.rfind("PK\x05\x06"), 22);
   const BytesView listed = ZipRange(arquivo, LittleEndian(trailer, 16, 4), 46);
   const std::size_t start = LittleEndian(listed, 42, 4);
@@ -87,7 +92,8 @@ Bytes DescomprimirZip(BytesView arquivo) {
 
   const std::size_t data_start = start + header.size() + LittleEndian(header, 26, 2) + LittleEndian(header, 28, 2);
   const BytesView data = ZipRange(arquivo, data_start, LittleEndian(listed, 20, 4));
-  Bytes content = method == Z_DEFLATED ? Inflate(data, kRaw) : Bytes(data);
+  Bytes content = method == Z_DEFLATED ? Inflate(data, kRaw, limit) : Bytes(data);
+  CheckSize(content, limit);
   if (crc32_z(0, Unsigned(content), content.size()) != LittleEndian(listed, 16, 4))
     throw ECompressionError("data error");
   return content;
@@ -102,7 +108,7 @@ Bytes ComprimirGzip(BytesView dados) {
   gz_header header{};
   header.os = 255;  // "unknown", so that both systems write the same bytes
   deflateSetHeader(&stream, &header);
-  return Drain(stream, deflate, Z_FINISH);
+  return Drain(stream, deflate, Z_FINISH, kMaxDecompressedSize);
 }
 
 }  // namespace zelt

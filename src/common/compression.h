@@ -19,9 +19,11 @@ inline constexpr std::size_t kMaxDecompressedSize = 64 << 20;
 Compressao DetectarCompressao(BytesView dados);
 
 // A gzip member, a zlib stream or the first entry of a zip archive. Damaged or oversized data throws.
-Bytes DescomprimirDados(BytesView dados);
-Bytes DescomprimirZip(BytesView arquivo);
-inline Bytes DescomprimirTexto(BytesView dados) { return DescomprimirDados(dados); }
+Bytes DescomprimirDados(BytesView dados, std::size_t limit = kMaxDecompressedSize);
+Bytes DescomprimirZip(BytesView arquivo, std::size_t limit = kMaxDecompressedSize);
+inline Bytes DescomprimirTexto(BytesView dados, std::size_t limit = kMaxDecompressedSize) {
+  return DescomprimirDados(dados, limit);
+}
 
 Bytes ComprimirGzip(BytesView dados);
 

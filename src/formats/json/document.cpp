@@ -2,6 +2,7 @@
 #include "common/date_text.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "formats/item_limit.h"
 #include "formats/json/objects.h"
 
 namespace zelt {
@@ -21,7 +22,10 @@ void MapInfNFe(JsonMapper& json, TNFe& nfe) {
   MapIdAndVersion(json, nfe.infNFe);
   json.Object("ide", kAlways, nfe.Ide, MapIde);
   MapParties(json, nfe);
-  const auto map_item = [&](JsonMapper& element, TDetCollectionItem& item) { MapItem(element, item, nfe); };
+  const auto map_item = [&](JsonMapper& element, TDetCollectionItem& item) {
+    if (element.Reading()) CheckItemsRead(nfe.Det.Count());
+    MapItem(element, item, nfe);
+  };
   json.List("det", nfe.Det, map_item, JsonMapper::ListRule::kAppend);
   json.Object("total", kAlways, nfe.Total, MapTotals);
   MapClosingObjects(json, nfe);

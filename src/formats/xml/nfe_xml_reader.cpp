@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "formats/item_limit.h"
 #include "formats/xml/groups.h"
 
 namespace zelt {
@@ -41,7 +42,10 @@ void LerInfNFe(TZeltXmlNode node, TNFe& nfe) {
   LerLocal(node.Find("retirada"), nfe.Retirada);
   LerLocal(node.Find("entrega"), nfe.Entrega);
   for (TZeltXmlNode party : node.FindAll("autXML")) nfe.autXML.New().CNPJCPF = ObterCNPJCPFNo(party);
-  for (TZeltXmlNode item : node.FindAll("det")) LerDet(item, nfe);
+  for (TZeltXmlNode item : node.FindAll("det")) {
+    LerDet(item, nfe);
+    CheckItemsRead(nfe.Det.Count());
+  }
   LerTotal(node.Find("total"), version, nfe.Total);
   LerTransp(node.Find("transp"), nfe.Transp);
   LerCobr(node.Find("cobr"), nfe.Cobr);

@@ -17,6 +17,9 @@ namespace {
 
 using enum TSchemaDFe;
 
+// Several times the largest document that an authority takes. Parsed, a text may need thirty times its size.
+constexpr std::size_t kMaxDocumentSize = 4 << 20;
+
 enum class Content { kUnfiled, kSummary, kDocument, kEventSummary, kEvent };
 
 struct Filing {
@@ -84,13 +87,15 @@ void TRetDistDFeInt::Read(TZeltXmlNode root) {
 
 void TRetDistDFeInt::LerLoteDistDFeInt(TZeltXmlNode batch) {
   docZip.Clear();
+  std::size_t room = kMaxDecompressedSize;  // for the whole answer, since every document is kept
   for (const TZeltXmlNode node : batch.FindAllAnyNs("docZip")) {
     TdocZipCollectionItem& item = docZip.New();
     item.NSU = ObterConteudoAtributo(node.Attribute("NSU"));
     item.InfZip = NodeText(node);
     try {
       item.schema = NomeSchemaParaSchemaDFe(ObterConteudoAtributo(node.Attribute("schema")));
-      XML = DescomprimirTexto(DecodeBase64(item.InfZip));
+      XML = DescomprimirTexto(DecodeBase64(item.InfZip), std::min(room, kMaxDocumentSize));
+      room -= XML.size();
       LerDocumentoDecodificado(XML, tpDFe, item);
     } catch (const std::exception& error) {
       owner_->FazerLog(fmt::format("ERRO: Falha ao ler o documento de NSU {}: {}", item.NSU, error.what()));

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "common/bits.h"
 
 namespace zelt {
@@ -10,6 +12,16 @@ namespace {
 template <class Integer>
 constexpr Integer BytesFor(Integer dots) {
   return dots / 8 + (dots % 8 != 0);
+}
+
+// Over a metre of the widest paper. A few bytes of runs, or ASCII art with one long line, can claim any size, and
+// on its way to the printer each dot takes a byte.
+void RequirePrintable(const Raster& raster) {
+  constexpr int kMaxSide = 0xFFFF;  // what the commands can say
+  constexpr std::int64_t kMaxDots = 8'000'000;
+  if (std::max(raster.width, raster.height) > kMaxSide || std::int64_t{raster.width} * raster.height > kMaxDots) {
+    throw EZeltImage("Imagem muito grande");
+  }
 }
 
 // Appends `dots` dots, filling up the last byte with empty ones.
@@ -57,6 +69,7 @@ Raster BMPMonoParaRaster(BytesView file, bool inverter) {
   }
 
   Raster raster{.width = static_cast<int>(row_size * 8), .height = height};
+  RequirePrintable(raster);
   const int past_width = (1 << (raster.width - width)) - 1;
   for (int row = height - 1; row >= 0; --row) {
     raster.data += file.substr(static_cast<std::size_t>(offset + row * stride), static_cast<std::size_t>(row_size));
@@ -72,6 +85,7 @@ Raster BitmapParaRaster(const Bitmap& bitmap, bool inverter, std::uint8_t limiar
   // A monochrome picture gives what its file gives: the first colour prints.
   const bool monochrome = bitmap.bits_per_pixel == 1 && !bitmap.palette.empty();
   Raster raster{.width = monochrome ? BytesFor(bitmap.Width()) * 8 : bitmap.Width(), .height = bitmap.Height()};
+  RequirePrintable(raster);
   for (int y = 0; y < bitmap.Height(); ++y) {
     PackDots(raster.data, bitmap.Width(), [&](int x) {
       const TColor color = bitmap.Pixel(x, y);
@@ -97,6 +111,7 @@ Strings RasterStrToAscII(BytesView raster, int width, bool inverter) {
 Raster AscIIParaRaster(const Strings& lines) {
   if (lines.empty()) return {};
   Raster raster{.width = static_cast<int>(lines[0].size()), .height = static_cast<int>(lines.size())};
+  RequirePrintable(raster);
   for (std::size_t row = 0; row < lines.size(); ++row) {
     PackDots(raster.data, BytesFor(raster.width) * 8, [&](int column) { return DotAt(lines, row, column); });
   }

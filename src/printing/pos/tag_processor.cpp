@@ -55,6 +55,7 @@ Bytes TZeltTagProcessor::DecodificarTagsFormatacao(BytesView text) {
     if (depth_ == 1 && OnAdicionarBlocoResposta) OnAdicionarBlocoResposta(piece);
   };
 
+  BlockEnds ends(text);
   std::size_t done = 0;
   for (FoundTag found = ProximaTag(text); !found.tag.empty(); found = ProximaTag(text, done)) {
     append(text.substr(done, found.position - done));
@@ -64,7 +65,7 @@ Bytes TZeltTagProcessor::DecodificarTagsFormatacao(BytesView text) {
       append(found.tag);
     } else if (!known->EhBloco) {
       append(TraduzirTag(found.tag));
-    } else if (const std::size_t end = FindText(text, ClosingTag(found.tag), done); end != text.npos) {
+    } else if (const std::size_t end = ends.Find(found.tag, done); end != text.npos) {
       append(TraduzirTagBloco(found.tag, text.substr(done, end - done)));
       done = end + found.tag.size() + 1;
     }
@@ -81,6 +82,13 @@ Bytes TZeltTagProcessor::TraduzirTagBloco(std::string_view tag, BytesView conteu
   if (tag.empty() || IgnorarTags || tag == kTagIgnorarTags) return Bytes(conteudo);
   const Bytes decoded = DecodificarTagsFormatacao(conteudo);
   return OnTraduzirTagBloco ? OnTraduzirTagBloco(tag, decoded) : Bytes(conteudo);
+}
+
+std::size_t BlockEnds::Find(const std::string& tag, std::size_t from) {
+  if (std::find(unclosed_.begin(), unclosed_.end(), tag) != unclosed_.end()) return text_.npos;
+  const std::size_t end = FindText(text_, ClosingTag(tag), from);
+  if (end == text_.npos) unclosed_.push_back(tag);
+  return end;
 }
 
 std::string ClosingTag(std::string_view tag) { return "</" + std::string(Slice(tag, 1)); }

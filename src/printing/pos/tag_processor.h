@@ -62,6 +62,19 @@ class TZeltTagProcessor {
   int depth_ = 0;
 };
 
+// Finds where blocks close, for one pass through a text. A tag that is never closed is searched for only once, however
+// often it is opened.
+class BlockEnds {
+ public:
+  explicit BlockEnds(BytesView text) : text_(text) {}
+
+  std::size_t Find(const std::string& tag, std::size_t from);  // the closing tag's place, or npos
+
+ private:
+  BytesView text_;
+  Strings unclosed_;
+};
+
 std::string ClosingTag(std::string_view tag);
 std::string MontarTagBloco(std::string_view tag, std::string_view conteudo);
 

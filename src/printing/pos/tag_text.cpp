@@ -66,12 +66,13 @@ Bytes EncodeForPrinter(std::string_view text, TZeltPosPaginaCodigo pagina) {
 
 Bytes EncodeTagText(std::string_view text, TZeltPosPaginaCodigo pagina) {
   Bytes result;
+  BlockEnds ends(text);
   std::size_t done = 0;
   std::size_t next = 0;
   for (FoundTag found = ProximaTag(text); !found.tag.empty(); found = ProximaTag(text, next)) {
     next = found.position + found.tag.size();
     if (found.tag != kTagImage && found.tag != kTagIgnorarTags) continue;
-    const std::size_t end = FindText(text, ClosingTag(found.tag), next);
+    const std::size_t end = ends.Find(found.tag, next);
     if (end == text.npos) continue;
     if (found.tag == kTagImage) {
       result += EncodeForPrinter(text.substr(done, next - done), pagina);

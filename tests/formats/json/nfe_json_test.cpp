@@ -4,6 +4,7 @@
 
 #include "common/exceptions.h"
 #include "common/json.h"
+#include "common/strings.h"
 #include "document/model/nfe.h"
 #include "formats/json/nfe_json_reader.h"
 #include "formats/json/nfe_json_writer.h"
@@ -93,6 +94,7 @@ TEST(JsonReader, RefusesBadInput) {
       {Framed(R"("det":[1])"), "Tipo de valor JSON inválido: era esperado um objeto"},
       {Framed(R"("det":{})"), "Tipo de valor JSON inválido: era esperado uma lista"},
       {Framed(R"("a":)" + Repeat("[", 50'000) + Repeat("]", 50'000)), "JSON inválido: mais de 64 níveis"},
+      {Framed(R"("det":[)" + Repeat("{},", 20'000) + "{}]"), "Quantidade de itens excede o máximo que pode ser lido"},
       {Framed(R"("ide":{"tpNFDebito":99})"), "Valor string inválido para TtpNFDebito: 99"},
       {Framed(R"("det":[{"imposto":{"IBSCBS":{"CST":"999"}}}])"), "Valor string inválido para TCSTIBSCBS: 999"},
   };

@@ -208,6 +208,11 @@ TEST(NFeXmlReader, BrokenOrDeeplyNestedInputIsAnError) {
   EXPECT_THROW(Parse(Invoice(At("emit/xNome", Repeat("<a>", 100'000) + Repeat("</a>", 100'000)))), EZeltXmlException);
 }
 
+TEST(NFeXmlReader, TakesTooManyItemsButNotEndlessOnes) {
+  EXPECT_EQ(Parse(Invoice(Repeat("<det/>", 991))).Det.Count(), 991);
+  EXPECT_THROW(Parse(Invoice(Repeat("<det/>", 20'000))), EZeltNFeException);
+}
+
 TEST(NFeXmlReader, EntitiesAreNeitherLoadedNorExpanded) {
   const test::TempFolder folder;
   const std::string file = folder.Write("secret.txt", "segredo");

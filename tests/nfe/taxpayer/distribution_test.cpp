@@ -96,6 +96,16 @@ TEST_F(Distribution, ABadDocumentCostsNoOther) {
   EXPECT_EQ(service_.NomeArq, "5-resNFe.xml");
 }
 
+TEST_F(Distribution, UnpacksNeitherAHugeDocumentNorAnEndlessAnswer) {
+  settings_.Arquivos.Salvar = false;
+  const std::string large = Summary("1") + std::string(3 << 20, ' ');
+  authority_.Distribute("resNFe_v1.01.xsd", large + std::string(2 << 20, ' '));
+  for (int i = 0; i < 22; ++i) authority_.Distribute("resNFe_v1.01.xsd", large);
+  Fetch();
+  ASSERT_EQ(answer_.docZip.Count(), 23);
+  for (int i = 0; i < 23; ++i) EXPECT_EQ(answer_.docZip[i].XML.empty(), i == 0 || i == 22) << i;
+}
+
 TEST_F(Distribution, NeverReplacesTheIssuersOwnAuthorizedInvoice) {
   const std::string key = Issue().NumID();
   const Bytes own = ReadFileBytes(folder_ / (key + "-nfe.xml"));

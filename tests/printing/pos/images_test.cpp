@@ -74,6 +74,14 @@ TEST(Raster, AsciiArtAndColumns) {
   EXPECT_EQ(RasterParaColunas(Raw("FF"), 8, 3), Strings{Repeat(Raw("800000"), 8)});
 }
 
+TEST(Raster, RefusesWhatNoPrinterTakes) {
+  Strings ragged(3000, "1");
+  ragged[0] = std::string(3000, '1');
+  EXPECT_THROW(AscIIParaRaster(ragged), EZeltImage);
+  EXPECT_THROW(BitmapParaRaster(Bitmap(1, 70'000)), EZeltImage);
+  EXPECT_THROW(BMPMonoParaRaster(BmpFile(70'016, 1, 1, Bytes(8752, '\0'), kBlackAndWhite)), EZeltImage);
+}
+
 TEST(QrBitmap, IsReadBack) {
   const std::string text = "https://exemplo.test/qr?p=" + Repeat("3526031234", 20) + "|2|ação";
   const Bitmap code = QRCodeParaBitmap(text, QrEncoding::kUtf8, 4);
