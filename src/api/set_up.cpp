@@ -46,8 +46,8 @@ void SetUpFolders(TArquivosConfNFe& files) {
 void SetUpBackEnds(TZeltNFe& component) {
   TGeralConf& general = component.Configuracoes.Geral;
   // Going through another preset makes new back ends, so the certificate is looked up again for each invoice: a smart
-  // card may have been taken out and put back.
-  general.SetSSLLib(TSSLLib::libCapicom);
+  // card may have been taken out and put back. A key in software stays loaded, as loading costs many signatures.
+  if (component.SSL.DadosCertificado().Tipo != TSSLTipoCertificado::tpcA1) general.SetSSLLib(TSSLLib::libCapicom);
   general.SetSSLLib(TSSLLib::libCustom);
   general.SetSSLCryptLib(TSSLCryptLib::cryWinCrypt);
   general.SetSSLHttpLib(TSSLHttpLib::httpWinHttp);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_system.h"
 #include "support/host/sale.h"
 #include "support/host/till.h"
+#include "support/invoices/invoices.h"
 
 namespace zelt::test {
 
@@ -33,6 +35,13 @@ class Host : public testing::Test {
   }
 
   std::string LastError() const { return TextOf(api.GetUltimoErro()); }
+
+  // The tests run at any time of day, and a key holds the model and the month of issue.
+  std::string StoredFile(const std::string& key) const {
+    const char* const model = key.substr(20, 2) == "65" ? "NFCe" : "NFe";
+    return till.folder / Join({"NFe", "Autorizados", kIssuerCnpj, model, "20" + key.substr(2, 4), key + "-nfe.xml"},
+                              std::string(1, platform::kPathSeparator));
+  }
 
   static Till& TheTill();
 

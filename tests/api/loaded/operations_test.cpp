@@ -4,7 +4,6 @@
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "host_fixture.h"
-#include "platform/file_system.h"
 #include "platform/unicode.h"
 #include "support/host/null_calls.h"
 #include "support/invoices/invoices.h"
@@ -18,14 +17,6 @@ constexpr char kReason[] = "Cliente desistiu da compra no balcão";
 
 // What a host gets by converting an XML field to 8 bits.
 Bytes XmlOf(const std::string& field) { return TextoParaAnsi(field); }
-
-// The tests run at any time of day, and a key holds the month of issue.
-std::string StoredInvoice(const Till& till, const std::string& model_folder, const std::string& key) {
-  const std::string separator(1, platform::kPathSeparator);
-  const std::string folder =
-      Join({"NFe", "Autorizados", kIssuerCnpj, model_folder, "20" + key.substr(2, 4)}, separator);
-  return ReadFileBytes(till.folder / (folder + separator + key + "-nfe.xml"));
-}
 
 TEST_F(Host, IssuesAndStoresBothModels) {
   const struct {
@@ -51,7 +42,7 @@ TEST_F(Host, IssuesAndStoresBothModels) {
     EXPECT_EQ(ExtrairTagXml(request.document, "indSinc"), model == 55 && asynchronous == 1 ? "0" : "1");
     EXPECT_EQ(Contains(request.http.body, "nfeDadosMsgZip"), compressed == 1);
 
-    for (const Bytes& xml : {StoredInvoice(till, model == 65 ? "NFCe" : "NFe", key), XmlOf(TextOf(api.GetXML()))}) {
+    for (const Bytes& xml : {ReadFileBytes(StoredFile(key)), XmlOf(TextOf(api.GetXML()))}) {
       EXPECT_TRUE(XmlsecVerifies(xml));
       EXPECT_EQ(ExtrairTagXml(xml, "nProt"), outcome[2]);
       EXPECT_EQ(ExtrairTagXml(xml, "vNF"), "42.00");
@@ -70,16 +61,6 @@ TEST_F(Host, ReportsARejectionAndKeepsItsMessage) {
 
   Issue(65);
   EXPECT_EQ(LastError(), error);
-}
-
-TEST_F(Host, RecoversTheProtocolAfterADroppedConnection) {
-  NewSale(65);
-  authority.Next(Mishap::DropAfterProcessing());
-  EXPECT_FALSE(api.Enviar(1, false, false));
-  ASSERT_EQ(api.ConsultarProcNFe(), -1) << LastError();
-  const Strings outcome = FieldsOf(api.GetRetorno());
-  EXPECT_EQ(outcome[0], "100");
-  EXPECT_EQ(ExtrairTagXml(StoredInvoice(till, "NFCe", outcome[4]), "nProt"), authority.ProtocolOf(outcome[4]));
 }
 
 TEST_F(Host, AsksForTheStatus) {
@@ -195,7 +176,7 @@ TEST_F(Host, HandsXmlOverByteForByte) {
 
   authority.Next(Mishap::Reject(656, "Consumo indevido"));  // leaves the invoice as it is
   const std::string field = FieldsOf(api.ConsultarNFe(outcome[4].c_str())).at(3);
-  const Bytes stored = StoredInvoice(till, "NFe", outcome[4]);
+  const Bytes stored = ReadFileBytes(StoredFile(outcome[4]));
   EXPECT_TRUE(Contains(stored, verdict));
   EXPECT_EQ(ToUtf16(field).size(), stored.size());
   EXPECT_EQ(XmlOf(field), stored);

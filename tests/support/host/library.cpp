@@ -16,16 +16,29 @@ void Load(Function& function, const char* name) {
   if (!function) throw std::runtime_error("cannot load " + std::string(name) + " from " + LibraryPath());
 }
 
+Library LoadExports() {
+  Library loaded;
+#define DURVO_LOAD(name) Load(loaded.name, #name);
+  DURVO_EXPORTS(DURVO_LOAD)
+  return loaded;
+}
+
+Library& Exports() {
+  static Library library = LoadExports();
+  return library;
+}
+
 }  // namespace
 
-const Library& LoadedLibrary() {
-  static const Library library = [] {
-    Library loaded;
-#define DURVO_LOAD(name) Load(loaded.name, #name);
-    DURVO_EXPORTS(DURVO_LOAD)
-    return loaded;
-  }();
-  return library;
+const Library& LoadedLibrary() { return Exports(); }
+
+void ReloadLibrary(const std::function<void()>& while_unloaded) {
+  Library& library = Exports();
+  // Each function was a load of its own.
+#define DURVO_UNLOAD(name) platform::UnloadModule(LibraryPath());
+  DURVO_EXPORTS(DURVO_UNLOAD)
+  while_unloaded();
+  library = LoadExports();
 }
 
 std::string LibraryPath() { return NativePath(DURVO_LIBRARY); }

@@ -1,6 +1,8 @@
 // The built library as a host sees it: loaded at run time, and known only by its header.
 #pragma once
 
+#include <functional>
+
 #include "common/strings.h"
 #include "durvo_nfe.h"
 #include "platform/bytes.h"
@@ -28,6 +30,8 @@ struct Library {
 
 // Loads it at the first call; throws when it lacks a function.
 const Library& LoadedLibrary();
+// Gives up every load of it, then loads it again and brings the table above up to date.
+void ReloadLibrary(const std::function<void()>& while_unloaded);
 std::string LibraryPath();
 
 std::string TextOf(DurvoText result);
