@@ -2,6 +2,7 @@
 
 #include "common/exceptions.h"
 #include "nfe/nfe_component.h"
+#include "platform/process.h"
 
 namespace zelt::api {
 namespace {
@@ -22,7 +23,11 @@ std::string& UltimoLog() {
 }
 
 TZeltNFe& OpenComponent() {
-  if (!component) component = new TZeltNFe;
+  if (component) return *component;
+  // The libraries inside ours cannot be torn down whole. Each unloading would leave megabytes, handles and some of the
+  // process's few thread-local slots behind, and a host may load and unload around every sale.
+  platform::StayLoaded();
+  component = new TZeltNFe;
   return *component;
 }
 

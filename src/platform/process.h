@@ -7,7 +7,7 @@ namespace zelt::platform {
 
 extern const bool kIsWindows;
 
-std::string ProgramPath();                   // the host's executable, not this library
+std::string ProgramPath();                       // the host's executable, not this library
 std::string EnvironmentValue(const char* name);  // empty when unset
 void SetEnvironmentValue(const char* name, const std::string& value);
 
@@ -20,5 +20,7 @@ std::string FileVersion(const std::string& path);
 // Each successful LoadModuleFunction adds one load of the library, and each UnloadModule takes one away.
 void* LoadModuleFunction(const std::string& library, const char* function);
 bool UnloadModule(const std::string& library);
+// From now on this library stays in memory until the process ends, even when the host unloads it.
+void StayLoaded();
 
 }  // namespace zelt::platform

@@ -44,4 +44,6 @@ bool UnloadModule(const std::string& library) {
   return !module || (dlclose(module) == 0 && dlclose(module) == 0);
 }
 
+void StayLoaded() {}  // it is linked with "nodelete"
+
 }  // namespace zelt::platform

@@ -58,4 +58,10 @@ bool UnloadModule(const std::string& library) {
   return !module || FreeLibrary(module);
 }
 
+void StayLoaded() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                     reinterpret_cast<const wchar_t*>(&StayLoaded), &module);
+}
+
 }  // namespace zelt::platform

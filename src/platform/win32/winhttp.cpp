@@ -1,4 +1,5 @@
 // WinHTTP is driven asynchronously, because only then may a request be closed while it is under way.
+#include "platform/process.h"
 #include "platform/win32/http.h"
 // After windows.h.
 #include <winhttp.h>
@@ -73,9 +74,7 @@ class WinHttpExchange : WindowsExchange {
     if (call_->changed.wait_for(lock, std::chrono::milliseconds(500), [&] { return call_->closed; })) return;
     // The last notice is still to come, so the code that takes it must stay loaded.
     lock.unlock();
-    HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                       reinterpret_cast<const wchar_t*>(&OnStatus), &module);
+    StayLoaded();
   }
 
   HttpResponse Run() {

@@ -90,27 +90,24 @@ TEST_F(Faults, AFullDisk) {
 }
 #endif
 
-// libxml2, OpenSSL and the HTTP stacks leave handlers that run when a thread ends, so a thread that has used the
-// library ends while it is unloaded.
+// OpenSSL and libxml2 leave handlers that run when a thread ends, so a thread that has used the library ends while it
+// is unloaded.
 TEST_F(Faults, UnloadingTheLibraryAndLoadingItAgain) {
-  for (int round = 0; round < 3; ++round) {
-    Issue(55);
-    std::promise<void> used, unloaded;
-    std::thread cashier([&] {
-      EXPECT_NO_THROW(Issue(65));
-      EXPECT_STREQ(api.SalvarDANFE(HostText(till.folder / "cupão.pdf")), "OK");
-      used.set_value();
-      unloaded.get_future().wait();
-    });
-    used.get_future().wait();
-    ReloadLibrary([&] {
-      unloaded.set_value();
-      cashier.join();
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for the handlers on other threads
-    });
-  }
-  const auto [key, protocol] = Issue(65);
-  EXPECT_EQ(protocol, authority.ProtocolOf(key));
+  std::string key;
+  std::promise<void> used, unloaded;
+  std::thread cashier([&] {
+    EXPECT_NO_THROW(key = Issue(65).key);
+    EXPECT_STREQ(api.SalvarDANFE(HostText(till.folder / "cupão.pdf")), "OK");
+    used.set_value();
+    unloaded.get_future().wait();
+  });
+  used.get_future().wait();
+  ReloadLibrary([&] {
+    unloaded.set_value();
+    cashier.join();
+  });
+  ExpectProtocolInHand(key);  // it is the same instance, so that reloading piles nothing up
+  ExpectProtocolInHand(Issue(55).key);
 }
 
 }  // namespace

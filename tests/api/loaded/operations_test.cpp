@@ -63,6 +63,21 @@ TEST_F(Host, ReportsARejectionAndKeepsItsMessage) {
   EXPECT_EQ(LastError(), error);
 }
 
+TEST_F(Host, KeepsTheKeyBetweenSalesUntilTheSerialNumberChanges) {
+  Issue(65);
+#ifndef _WIN32
+  const std::string pfx = till.folder / "certificado.pfx";
+  platform::RenameFile(pfx, pfx + ".fora");
+  NewSale(65);
+  EXPECT_TRUE(api.Assinar()) << LastError();
+  platform::RenameFile(pfx + ".fora", pfx);
+#endif
+  ASSERT_TRUE(api.Inicializar("0BAD", "SP", "", 2, 2, "1", kTestCsc, 0));
+  FillSale(api);
+  EXPECT_FALSE(api.Assinar());
+  EXPECT_TRUE(Contains(LastError(), "0BAD")) << LastError();
+}
+
 TEST_F(Host, AsksForTheStatus) {
   till.StartInvoice();
   const Strings status = FieldsOf(api.StatusServico());
