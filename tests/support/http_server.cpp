@@ -170,6 +170,7 @@ class HttpServer::Implementation {
       connection.thread = std::thread([this, &connection] {
         Serve(connection.socket);
         connection.socket.Shutdown();
+        OPENSSL_thread_stop();  // on Windows nothing else frees what OpenSSL keeps for a thread
         connection.done = true;
       });
     }
