@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::uint64_t kMaxPixels = 32'000'000;  // a progressive file is held whole, however much it is reduced
 constexpr unsigned kAmpleSide = 1600;
+constexpr int kMaxScans = 100;  // encoders write about ten; each takes a few bytes and walks the whole picture
 
 // Left to itself, libjpeg writes its warnings to standard error and ends the process on an error.
 struct Errors : jpeg_error_mgr {
@@ -35,6 +36,10 @@ struct Errors : jpeg_error_mgr {
 
   std::jmp_buf way_out;
 };
+
+void LimitScans(j_common_ptr reader) {
+  if (reinterpret_cast<j_decompress_ptr>(reader)->input_scan_number > kMaxScans) reader->err->error_exit(reader);
+}
 
 // The inks of a CMYK file are stored inverted.
 TColor ColorOf(const JSAMPLE* pixel, bool cmyk) {
@@ -59,6 +64,8 @@ Bitmap DecodeJpeg(BytesView file) {
   reader.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   const unsigned side = std::max(reader.image_width, reader.image_height);
   while (reader.scale_denom < 8 && side / reader.scale_denom > kAmpleSide) reader.scale_denom *= 2;
+  jpeg_progress_mgr progress{.progress_monitor = LimitScans};
+  reader.progress = &progress;
   errors.Guard([&] { jpeg_start_decompress(&reader); });
 
   Bitmap bitmap(static_cast<int>(reader.output_width), static_cast<int>(reader.output_height));

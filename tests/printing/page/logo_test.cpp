@@ -16,7 +16,7 @@ namespace {
 using TDFeReportFortes::CarregarLogo;
 
 // 16 rows of one colour.
-Bytes Jpeg(int width, J_COLOR_SPACE space, std::string_view pixel) {
+Bytes Jpeg(int width, J_COLOR_SPACE space, std::string_view pixel, bool progressive = false) {
   jpeg_error_mgr errors;
   jpeg_compress_struct writer{.err = jpeg_std_error(&errors)};
   jpeg_create_compress(&writer);
@@ -29,6 +29,7 @@ Bytes Jpeg(int width, J_COLOR_SPACE space, std::string_view pixel) {
   writer.input_components = static_cast<int>(pixel.size());
   writer.in_color_space = space;
   jpeg_set_defaults(&writer);
+  if (progressive) jpeg_simple_progression(&writer);
   jpeg_start_compress(&writer, TRUE);
   auto* row = reinterpret_cast<JSAMPLE*>(samples.data());
   while (writer.next_scanline < writer.image_height) jpeg_write_scanlines(&writer, &row, 1);
@@ -53,6 +54,13 @@ TEST(Logo, JpegOfEachColourSpace) {
     const Rgb last = CorParaRGB(bitmap.Pixel(width - 1, bitmap.Height() - 1));
     EXPECT_LE(std::abs(last.r - color.r) + std::abs(last.g - color.g) + std::abs(last.b - color.b), 6);
   }
+}
+
+TEST(Logo, JpegWithEndlessScansIsRefused) {
+  Bytes file = Jpeg(30, JCS_RGB, "\xC8\x64\x14", true);
+  EXPECT_EQ(DecodeJpeg(file).Width(), 30);
+  file.insert(file.size() - 2, Repeat(file.substr(file.rfind("\xFF\xDA"), 10), 1000));
+  EXPECT_THROW(DecodeJpeg(file), EZeltImage);
 }
 
 TEST(Logo, ComesFromAFileOrFromItsBytesAndIsDroppedWhenDamaged) {
