@@ -71,7 +71,7 @@ std::optional<int> CalcularDigitoChave(std::string_view corpo) {
 
 bool ChaveAcessoCorreta(std::string_view chave) {
   const std::string key = FiltrarDigitos(chave);
-  return key.size() == 44 && CalcularDigitoChave(key.substr(0, 43)) == DigitoDaChave(key) &&
+  return key.size() == kKeyLength && CalcularDigitoChave(key.substr(0, 43)) == DigitoDaChave(key) &&
          CodigoUFCorreto(CodigoUFDaChave(key)) && AnoMesCorreto(key.substr(2, 4)) &&
          CNPJouCPFCorreto(DocumentoDaChave(key));
 }

@@ -10,6 +10,7 @@
 
 namespace zelt {
 
+inline constexpr int kKeyLength = 44;
 // Asks for a code of zeros, where a stored 0 would have a random one drawn.
 inline constexpr int kZeroRandomCode = -2;
 

@@ -36,4 +36,10 @@ int BytesParaInteiro(BytesView bytes) {
   return static_cast<int>(value);
 }
 
+std::uint32_t FromLittleEndian(BytesView bytes) {
+  std::uint32_t value = 0;
+  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<unsigned char>(*byte);
+  return value;
+}
+
 }  // namespace zelt

@@ -15,6 +15,7 @@ int BinarioParaInteiro(std::string_view bits);
 
 Bytes InteiroParaBytesLE(std::int64_t valor, int quantidade = 2);
 Bytes InteiroParaBytesBE(std::int64_t valor, int quantidade = 2);
-int BytesParaInteiro(BytesView bytes);  // most significant first; more than 4 bytes throw EConvertError
+int BytesParaInteiro(BytesView bytes);            // most significant first; more than 4 bytes throw EConvertError
+std::uint32_t FromLittleEndian(BytesView bytes);  // of up to 4 bytes
 
 }  // namespace zelt

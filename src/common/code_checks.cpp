@@ -12,8 +12,6 @@
 namespace zelt {
 namespace {
 
-constexpr int kForeignMunicipality = 9999999;
-
 // Published with a check digit that the rule does not give.
 constexpr int kIrregularMunicipalities[] = {2201919, 2202251, 2201988, 2611533, 3117836,
                                             3152131, 4305871, 5203939, 5203962};

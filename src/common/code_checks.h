@@ -6,6 +6,8 @@
 
 namespace zelt {
 
+inline constexpr int kForeignMunicipality = 9999999;  // the code of every place abroad
+
 bool CodigoUFCorreto(int codigo);     // a state, or the national 90 and 91
 bool UFCorreta(std::string_view uf);  // a state or "EX", in upper case
 bool CodigoMunicipioCorreto(int codigo);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/bits.h"
 #include "platform/handle.h"
 
 namespace zelt {
@@ -15,11 +16,9 @@ constexpr int kRaw = -MAX_WBITS, kZlib = MAX_WBITS, kGzip = MAX_WBITS + 16;
 
 constexpr std::uint32_t kZipEntry = 0x04034B50, kZipDirectoryEntry = 0x02014B50;
 
-const Bytef* Unsigned(BytesView data) { return reinterpret_cast<const Bytef*>(data.data()); }
-
 z_stream StreamOver(BytesView input) {
   z_stream stream{};
-  stream.next_in = Unsigned(input);
+  stream.next_in = In(input);
   stream.avail_in = static_cast<uInt>(input.size());
   return stream;
 }
@@ -58,10 +57,7 @@ BytesView ZipRange(BytesView archive, std::size_t offset, std::size_t size) {
 }
 
 std::uint32_t LittleEndian(BytesView record, std::size_t offset, std::size_t size) {
-  const BytesView field = ZipRange(record, offset, size);
-  std::uint32_t value = 0;
-  for (auto byte = field.rbegin(); byte != field.rend(); ++byte) value = value << 8 | static_cast<unsigned char>(*byte);
-  return value;
+  return FromLittleEndian(ZipRange(record, offset, size));
 }
 
 }  // namespace
@@ -94,8 +90,7 @@ Bytes DescomprimirZip(BytesView arquivo, std::size_t limit) {
   const BytesView data = ZipRange(arquivo, data_start, LittleEndian(listed, 20, 4));
   Bytes content = method == Z_DEFLATED ? Inflate(data, kRaw, limit) : Bytes(data);
   CheckSize(content, limit);
-  if (crc32_z(0, Unsigned(content), content.size()) != LittleEndian(listed, 16, 4))
-    throw ECompressionError("data error");
+  if (crc32_z(0, In(content), content.size()) != LittleEndian(listed, 16, 4)) throw ECompressionError("data error");
   return content;
 }
 

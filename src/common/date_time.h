@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <compare>
-#include <cstdint>
 #include <optional>
 
 namespace zelt {

@@ -14,9 +14,6 @@ std::string_view UpToNul(std::string_view text) { return text.substr(0, text.fin
 int HexValue(char digit) { return EhDigito(digit) ? digit - '0' : (digit | 32) - 'a' + 10; }
 char HexPair(std::string_view pair) { return static_cast<char>(HexValue(pair[0]) << 4 | HexValue(pair[1])); }
 
-const unsigned char* Unsigned(std::string_view data) { return reinterpret_cast<const unsigned char*>(data.data()); }
-unsigned char* Buffer(std::string& data) { return reinterpret_cast<unsigned char*>(data.data()); }
-
 }  // namespace
 
 Bytes TextoParaAnsi(std::string_view texto) {
@@ -89,7 +86,7 @@ std::string DecodificarEscapesHex(std::string_view texto) {
 
 std::string EncodeBase64(BytesView bytes) {
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Buffer(text), Unsigned(bytes), static_cast<int>(bytes.size())));
+  text.resize(EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size())));
   return text;
 }
 
@@ -99,7 +96,7 @@ Bytes DecodeBase64(std::string_view base64) {
   const std::size_t size = digits.size() / 4 * 3 + digits.size() % 4 * 3 / 4;
   digits.append((4 - digits.size() % 4) % 4, 'A');
   Bytes bytes(digits.size(), '\0');
-  EVP_DecodeBlock(Buffer(bytes), Unsigned(digits), static_cast<int>(digits.size()));
+  EVP_DecodeBlock(Out(bytes), In(digits), static_cast<int>(digits.size()));
   bytes.resize(size);
   return bytes;
 }

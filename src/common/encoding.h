@@ -8,6 +8,11 @@
 
 namespace zelt {
 
+inline constexpr BytesView kUtf8Mark = "\xEF\xBB\xBF";  // the byte-order mark
+inline BytesView WithoutUtf8Mark(BytesView bytes) {
+  return bytes.substr(bytes.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
+}
+
 Bytes TextoParaAnsi(std::string_view texto);
 std::string AnsiParaTexto(BytesView bytes);
 // A character without an ANSI form becomes its substitute.

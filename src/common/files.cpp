@@ -170,7 +170,7 @@ std::string ReadFileText(const std::string& path) {
   const Bytes bytes = ReadFileBytes(path);
   const bool big_endian = bytes.starts_with("\xFE\xFF");
   if (big_endian || bytes.starts_with("\xFF\xFE")) return FromUtf16Bytes(Slice(bytes, 2), big_endian);
-  return DecodificarUTF8(Slice(bytes, TemBOMUTF8(bytes) ? 3 : 0));
+  return DecodificarUTF8(WithoutUtf8Mark(bytes));
 }
 
 std::string CarregarArquivoTexto(const std::string& arquivo) {

@@ -1,7 +1,6 @@
 #include "common/ini_file.h"
 
 #include <stdexcept>
-#include <utility>
 
 #include "common/encoding.h"
 #include "common/files.h"
@@ -70,20 +69,12 @@ int TMemIniFile::ReadInteger(std::string_view section, std::string_view key, int
   return StrToIntDef(ReadString(section, key), fallback);
 }
 
-bool TMemIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-  return ReadInteger(section, key, fallback) != 0;
-}
-
 void TMemIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   SectionNamed(section).Write(key, value);
 }
 
 void TMemIniFile::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
   WriteString(section, key, std::to_string(value));
-}
-
-void TMemIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteInteger(section, key, value);
 }
 
 TMemIniFile CarregarIni(const std::string& texto_ou_arquivo) {

@@ -47,11 +47,9 @@ class TMemIniFile {
   // A key that is present gives its text, even an empty one. A value that does not convert gives the fallback.
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
   int ReadInteger(std::string_view section, std::string_view key, int fallback = 0) const;
-  bool ReadBool(std::string_view section, std::string_view key, bool fallback = false) const;  // a number other than 0
 
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int64_t value);
-  void WriteBool(std::string_view section, std::string_view key, bool value);
 
  private:
   Section& SectionNamed(std::string_view name);

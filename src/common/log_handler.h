@@ -1,3 +1,4 @@
+// The event by which a component hands its log to the caller.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "common/masks.h"
 
 #include "common/text.h"
+#include "common/validator.h"
 #include "platform/unicode.h"
 
 namespace zelt {
@@ -85,8 +86,8 @@ std::string MascararNumCheque(std::string_view numero) { return PadAndFill(TrimV
 
 std::string MascararCNPJouCPF(std::string_view documento) {
   const std::string characters = FiltrarAlfanumericos(documento);
-  if (characters.size() == 11) return MascararCPF(characters);
-  return characters.size() == 14 ? MascararCNPJ(characters) : std::string(documento);
+  if (characters.size() == kCpfLength) return MascararCPF(characters);
+  return characters.size() == kCnpjLength ? MascararCNPJ(characters) : std::string(documento);
 }
 
 std::string MascararPlaca(std::string_view placa) {

@@ -67,8 +67,7 @@ std::string InserirNamespace(std::string_view xml, std::string_view tag, std::st
 std::string HashSHA1Base64(std::string_view primeiro, std::string_view segundo) {
   const Bytes data = TextoParaAnsi(primeiro) + TextoParaAnsi(segundo);
   Bytes digest(SHA_DIGEST_LENGTH, '\0');
-  if (!SHA1(reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-            reinterpret_cast<unsigned char*>(digest.data()))) {
+  if (!SHA1(In(data), data.size(), Out(digest))) {
     throw EZeltDFeException("Erro ao calcular o hash SHA-1");
   }
   return EncodeBase64(digest);

@@ -24,26 +24,10 @@ std::string_view WithoutTrailingSpace(std::string_view text) {
   return text;
 }
 
-// In UTF-8, À to Þ are C3 80 to C3 9E and their small forms lie 32 above. × and ÷ sit among them.
-std::string FlipLatin1(std::string text, int first) {
-  for (std::size_t i = 1; i < text.size(); ++i) {
-    const int offset = static_cast<unsigned char>(text[i]) - first;
-    if (text[i - 1] == '\xC3' && offset >= 0 && offset <= 0x1E && offset != 0x17) text[i] ^= 32;
-  }
-  return text;
-}
-
-template <class Integer>
-Integer OrThrow(std::optional<Integer> value, std::string_view text) {
-  if (!value) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-  return *value;
-}
-
 }  // namespace
 
 std::string_view TrimView(std::string_view text) { return WithoutTrailingSpace(WithoutLeadingSpace(text)); }
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
-std::string TrimLeft(std::string_view text) { return std::string(WithoutLeadingSpace(text)); }
 std::string TrimRight(std::string_view text) { return std::string(WithoutTrailingSpace(text)); }
 
 std::string UpperCase(std::string_view text) {
@@ -58,8 +42,15 @@ std::string LowerCase(std::string_view text) {
   return result;
 }
 
-std::string UpperCaseAccented(std::string_view text) { return FlipLatin1(UpperCase(text), 0xA0); }
-std::string LowerCaseAccented(std::string_view text) { return FlipLatin1(LowerCase(text), 0x80); }
+// In UTF-8, à to þ are C3 A0 to C3 BE and their capitals lie 32 below. ÷ sits among them.
+std::string UpperCaseAccented(std::string_view text) {
+  std::string result = UpperCase(text);
+  for (std::size_t i = 1; i < result.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(result[i]);
+    if (result[i - 1] == '\xC3' && byte >= 0xA0 && byte <= 0xBE && byte != 0xB7) result[i] ^= 32;
+  }
+  return result;
+}
 
 bool SameText(std::string_view left, std::string_view right) {
   return std::equal(left.begin(), left.end(), right.begin(), right.end(), SameLetter);
@@ -146,7 +137,9 @@ std::optional<int> TryStrToInt(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-int StrToInt(std::string_view text) { return OrThrow(TryStrToInt(text), text); }
-std::int64_t StrToInt64(std::string_view text) { return OrThrow(TryStrToInt64(text), text); }
+int StrToInt(std::string_view text) {
+  if (const std::optional<int> value = TryStrToInt(text)) return *value;
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
 
 }  // namespace zelt

@@ -12,20 +12,19 @@ namespace zelt {
 using Strings = std::vector<std::string>;
 
 inline constexpr char kCrLf[] = "\r\n";
+inline constexpr std::size_t kNotFound = std::string_view::npos;
 
 std::string_view TrimView(std::string_view text);
 std::string Trim(std::string_view text);
-std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
 inline bool IsBlank(std::string_view text) { return TrimView(text).empty(); }
+bool AnyFilled(const auto&... texts) { return (!IsBlank(texts) || ...); }
 
 std::string UpperCase(std::string_view text);
 std::string LowerCase(std::string_view text);
-// These two also change the accented letters of Latin-1.
-std::string UpperCaseAccented(std::string_view text);
-std::string LowerCaseAccented(std::string_view text);
+std::string UpperCaseAccented(std::string_view text);  // also the accented letters of Latin-1
 
-bool SameText(std::string_view left, std::string_view right);                           // ignoring case
+bool SameText(std::string_view left, std::string_view right);                              // ignoring case
 std::size_t FindText(std::string_view text, std::string_view part, std::size_t from = 0);  // ignoring case
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
@@ -47,7 +46,6 @@ std::string JoinLines(const Strings& lines);  // CR LF after every line
 std::optional<std::int64_t> TryStrToInt64(std::string_view text);
 std::optional<int> TryStrToInt(std::string_view text);
 int StrToInt(std::string_view text);  // throws EConvertError
-std::int64_t StrToInt64(std::string_view text);
 inline int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
 
 // `IsOneOf(ide.modelo, 55, 65)`

@@ -2,7 +2,6 @@
 // the routines named ...Ansi, which work on bytes.
 #pragma once
 
-#include <cstdint>
 #include <limits>
 
 #include "common/strings.h"

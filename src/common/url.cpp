@@ -4,23 +4,22 @@
 #include <tuple>
 
 #include "common/encoding.h"
+#include "common/strings.h"
 #include "common/text.h"
 
 namespace zelt {
 namespace {
 
-constexpr auto npos = std::string_view::npos;
-
 // The text before and after the first separator; without one, all of it is before.
 std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator) {
   const std::size_t at = text.find(separator);
-  return {text.substr(0, at), at == npos ? std::string_view() : text.substr(at + 1)};
+  return {text.substr(0, at), at == kNotFound ? std::string_view() : text.substr(at + 1)};
 }
 
 // Where the host begins. A "://" inside the path or the query belongs to another address.
 std::size_t AuthorityStart(std::string_view url) {
   const std::size_t mark = url.find("://");
-  return mark != npos && mark < url.find_first_of("/?") ? mark + 3 : 0;
+  return mark != kNotFound && mark < url.find_first_of("/?") ? mark + 3 : 0;
 }
 
 std::size_t AuthorityEnd(std::string_view url) {
@@ -46,7 +45,7 @@ Url::Url(std::string_view text) {
   if (!uri.starts_with('/')) uri.insert(0, 1, '/');
 
   std::string_view authority = text.substr(start, end - start);
-  if (const std::size_t at = authority.rfind('@'); at != npos) {
+  if (const std::size_t at = authority.rfind('@'); at != kNotFound) {
     std::tie(user, password) = Cut(authority.substr(0, at), ':');
     authority.remove_prefix(at + 1);
   }
@@ -112,7 +111,7 @@ std::string HeadersForLog(const Strings& headers) {
   std::string text;
   for (const std::string& line : headers) {
     const std::string_view name = Cut(line, ':').first;
-    text += (FindText(name, "Authorization") == npos ? line : std::string(name) + ':') + kCrLf;
+    text += (FindText(name, "Authorization") == kNotFound ? line : std::string(name) + ':') + kCrLf;
   }
   return text;
 }
@@ -129,7 +128,7 @@ std::optional<Redirect> FindRedirect(std::string_view url, std::string_view meth
 platform::HttpProxy ProxyFromList(std::string_view list, std::string_view scheme) {
   if (Contains(list, "=")) {
     const std::size_t entry = FindText(list, std::string(scheme) + '=');
-    list = entry == npos ? std::string_view() : Cut(list.substr(entry + scheme.size() + 1), ';').first;
+    list = entry == kNotFound ? std::string_view() : Cut(list.substr(entry + scheme.size() + 1), ';').first;
   }
   const auto [host, port] = Cut(list.substr(AuthorityStart(list)), ':');
   return {Trim(host), Trim(port)};

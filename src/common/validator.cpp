@@ -185,7 +185,7 @@ std::string TZeltValidador::ValidarCPF() {
 
 std::string TZeltValidador::ValidarCNPJ() {
   Pad(14);
-  if (docto_.size() != 14 || !EhAlfanumerico(docto_)) return "CNPJ deve ter 14 dígitos. (Apenas números)";
+  if (docto_.size() != kCnpjLength || !EhAlfanumerico(docto_)) return "CNPJ deve ter 14 dígitos. (Apenas números)";
   if (docto_ == "00000000000000") return "CNPJ inválido.";
   Modulo.CalculoPadrao();
   return CompareDigit(TwoDigits(12), Slice(docto_, 12), "CNPJ inválido.", ".. Digito calculado: ");
@@ -321,7 +321,7 @@ std::string ConferirIE(std::string_view inscricao, std::string_view uf) {
 }
 
 std::string ConferirCNPJouCPF(std::string_view documento) {
-  return FiltrarDigitos(documento).size() > 11 ? ConferirCNPJ(documento) : ConferirCPF(documento);
+  return FiltrarDigitos(documento).size() > kCpfLength ? ConferirCNPJ(documento) : ConferirCPF(documento);
 }
 
 }  // namespace zelt

@@ -9,6 +9,9 @@
 
 namespace zelt {
 
+inline constexpr int kCpfLength = 11;
+inline constexpr int kCnpjLength = 14;
+
 enum class TZeltValTipoDocto {
   docCPF,
   docCNPJ,

@@ -94,8 +94,14 @@ std::string UnescapeXml(std::string_view text) {
   });
 }
 
+std::string InCdata(std::string_view text) { return std::string(kCdataOpen).append(text).append(kCdataClose); }
+
+std::string WithoutCdataMarks(std::string_view text) {
+  return ReplaceFirst(ReplaceFirst(text, kCdataOpen, ""), kCdataClose, "");
+}
+
 std::string DecodificarConteudoXml(std::string_view conteudo) {
-  if (Contains(conteudo, "<![CDATA[")) return Trim(ReplaceFirst(ReplaceFirst(conteudo, "<![CDATA[", ""), "]]>", ""));
+  if (Contains(conteudo, kCdataOpen)) return Trim(WithoutCdataMarks(conteudo));
 
   return Trim(DecodeReferences(conteudo, [](std::string_view rest) {
     if (!rest.starts_with("&#x")) return DecodeNamed(rest, {kMarkup});

@@ -1,18 +1,17 @@
 #include "common/xml_text.h"
 
 #include "common/encoding.h"
+#include "common/strings.h"
 #include "common/text.h"
 
 namespace zelt {
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
-
 // The next "<name" or "</name" whose name ends there.
 std::size_t FindTag(std::string_view xml, const std::string& start, std::size_t from, bool ignore_case) {
   for (;; ++from) {
     from = ignore_case ? FindText(xml, start, from) : xml.find(start, from);
-    if (from == npos || IsOneOf(Slice(xml, from + start.size(), 1), " ", ">", "\t", "\r", "\n")) return from;
+    if (from == kNotFound || IsOneOf(Slice(xml, from + start.size(), 1), " ", ">", "\t", "\r", "\n")) return from;
   }
 }
 
@@ -20,19 +19,19 @@ std::optional<std::string_view> FindElement(std::string_view xml, std::string_vi
   const std::string opening = "<" + std::string(name), closing = "</" + std::string(name);
   const std::size_t start = FindTag(xml, opening, 0, search.ignore_case);
   const std::size_t start_end = xml.find('>', start);
-  if (start_end == npos) return std::nullopt;
+  if (start_end == kNotFound) return std::nullopt;
   if (xml[start_end - 1] == '/') return search.include_tags ? xml.substr(start, start_end + 1 - start) : "";
 
   // Each element of the same name inside it takes one closing tag for itself.
   std::size_t close = FindTag(xml, closing, start_end, search.ignore_case);
-  for (std::size_t inner = start_end; close != npos;) {
+  for (std::size_t inner = start_end; close != kNotFound;) {
     inner = FindTag(xml.substr(0, close), opening, inner, search.ignore_case);
-    if (inner == npos) break;
+    if (inner == kNotFound) break;
     inner = xml.find('>', inner);
-    if (inner != npos && xml[inner - 1] != '/') close = FindTag(xml, closing, close + 1, search.ignore_case);
+    if (inner != kNotFound && xml[inner - 1] != '/') close = FindTag(xml, closing, close + 1, search.ignore_case);
   }
   const std::size_t close_end = xml.find('>', close);
-  if (close_end == npos) return std::nullopt;
+  if (close_end == kNotFound) return std::nullopt;
   return search.include_tags ? xml.substr(start, close_end + 1 - start)
                              : xml.substr(start_end + 1, close - start_end - 1);
 }
@@ -41,10 +40,10 @@ std::optional<std::string_view> FindElement(std::string_view xml, std::string_vi
 
 bool XmlDeclaraUTF8(std::string_view xml) {
   const std::string head = LowerCase(xml.substr(0, 50));
-  return head.find("utf-8", head.find("encoding")) != npos;
+  return head.find("utf-8", head.find("encoding")) != kNotFound;
 }
 
-bool TemBOMUTF8(std::string_view texto) { return texto.starts_with("\xEF\xBB\xBF"); }
+bool TemBOMUTF8(std::string_view texto) { return texto.starts_with(kUtf8Mark); }
 
 std::string ObterDeclaracaoXml(std::string_view xml) { return ExtrairEntreMarcas(xml, "<?", "?>", true); }
 
@@ -59,7 +58,7 @@ std::string InserirDeclaracaoXml(std::string_view xml, std::string_view declarac
 
 std::string ConverterXmlParaUTF8(std::string_view xml) {
   if (XmlDeclaraUTF8(xml)) return std::string(xml);
-  if (TemBOMUTF8(xml)) xml.remove_prefix(3);
+  xml = WithoutUtf8Mark(xml);
   return kXmlDeclaration + DecodificarUTF8(RemoverDeclaracaoXml(xml));
 }
 
@@ -71,7 +70,7 @@ std::string ExtrairTagXml(std::string_view xml, std::string_view tag, TagSearch 
   auto element = FindElement(xml, tag, busca);
   if (!element && busca.any_prefix) {
     const std::size_t colon = xml.find(":" + std::string(tag));
-    const std::size_t name = colon == npos ? npos : xml.rfind('<', colon) + 1;
+    const std::size_t name = colon == kNotFound ? kNotFound : xml.rfind('<', colon) + 1;
     if (name < colon) element = FindElement(xml, xml.substr(name, colon + 1 + tag.size() - name), busca);
   }
   return std::string(element.value_or(""));
@@ -90,7 +89,7 @@ std::string ExtrairPrimeiraTagXml(std::initializer_list<std::string_view> tags, 
 
 FoundTag ProximaTag(BytesView texto, std::size_t inicio) {
   const std::size_t end = texto.find('>', texto.find('<', inicio));
-  if (end == npos) return {};
+  if (end == kNotFound) return {};
   const std::size_t start = texto.rfind('<', end);
   return {LowerCase(texto.substr(start, end + 1 - start)), start};
 }

@@ -10,6 +10,11 @@
 namespace zelt {
 
 inline constexpr char kXmlDeclaration[] = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+inline constexpr std::string_view kCdataOpen = "<![CDATA[";
+inline constexpr std::string_view kCdataClose = "]]>";
+
+std::string InCdata(std::string_view text);
+std::string WithoutCdataMarks(std::string_view text);  // the first of each, wherever it stands
 
 std::string EscapeXml(std::string_view text);    // & < > " and '
 std::string UnescapeXml(std::string_view text);  // those, "&#45;" and the accented letters of Portuguese

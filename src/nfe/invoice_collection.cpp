@@ -28,10 +28,7 @@ std::size_t FirstDocumentLength(std::string_view text) {
   return end + kEndTag.size();
 }
 
-std::string_view WithoutMarkAndBlanks(std::string_view text) {
-  text = TrimView(text);
-  return TemBOMUTF8(text) ? TrimView(text.substr(3)) : text;
-}
+std::string_view WithoutMarkAndBlanks(std::string_view text) { return TrimView(WithoutUtf8Mark(TrimView(text))); }
 
 }  // namespace
 

@@ -18,7 +18,6 @@ namespace zelt {
 namespace {
 
 constexpr int kMaxInvoices = 50;
-constexpr int kMaxEvents = 20;
 
 // Throws, or gives false when the log handler takes the error.
 bool Fail(const TZeltNFe& component, std::string_view message) {

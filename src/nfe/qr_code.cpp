@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/states.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "nfe/nfe_component.h"
 
 namespace zelt {
@@ -78,8 +79,8 @@ std::string Version2(TZeltNFe& component, const std::string& address, const Sale
 
 std::string_view RecipientKind(const TDest& recipient) {
   const std::size_t digits = FiltrarDigitos(recipient.CNPJCPF).size();
-  if (digits == 14) return "1";
-  if (digits == 11) return "2";
+  if (digits == kCnpjLength) return "1";
+  if (digits == kCpfLength) return "2";
   return recipient.idEstrangeiro.empty() ? "" : "3";
 }
 

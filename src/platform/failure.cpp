@@ -2,9 +2,7 @@
 
 namespace zelt::platform {
 
-void ThrowLastError(const char* step) {
-  const std::int64_t code = LastErrorCode();
-  throw Failure(step, code, ErrorText(code));
-}
+void ThrowError(const char* step, std::int64_t code) { throw Failure(step, code, ErrorText(code)); }
+void ThrowLastError(const char* step) { ThrowError(step, LastErrorCode()); }
 
 }  // namespace zelt::platform

@@ -19,6 +19,7 @@ struct Failure : std::runtime_error {
 // The calling thread's last system error.
 std::int64_t LastErrorCode();
 std::string ErrorText(std::int64_t code);
+[[noreturn]] void ThrowError(const char* step, std::int64_t code);
 [[noreturn]] void ThrowLastError(const char* step);
 
 }  // namespace zelt::platform

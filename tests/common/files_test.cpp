@@ -58,7 +58,7 @@ TEST(IniFile, TheFirstSectionAndKeyOfANameWin) {
 
   ini = TMemIniFile();
   ini.WriteString("B", "k", "1");
-  ini.WriteBool("A", "k", true);
+  ini.WriteInteger("A", "k", 1);
   ini.WriteString("b", "K", "é");
   EXPECT_EQ(ini.Text(), "[B]\r\nk=é\r\n\r\n[A]\r\nk=1\r\n\r\n");
 

@@ -1,3 +1,4 @@
+// BMP files made at test time.
 #pragma once
 
 #include "common/bits.h"

@@ -10,6 +10,7 @@
 
 #include "platform/portable/openssl.h"
 #include "platform/process.h"
+#include "support/pem_objects.h"
 
 namespace zelt::test {
 namespace {
@@ -21,14 +22,6 @@ using Fields = std::vector<std::pair<const char*, std::string>>;
 
 void Require(bool done, const char* step) {
   if (!done) Fail(step);
-}
-
-Key ReadKey(const std::string& pem) {
-  return Key(PEM_read_bio_PrivateKey(Reader(pem).get(), nullptr, nullptr, nullptr));
-}
-
-X509Certificate ReadCertificate(const std::string& pem) {
-  return X509Certificate(PEM_read_bio_X509(Reader(pem).get(), nullptr, nullptr, nullptr));
 }
 
 std::string KeyPem(Role role, int bits) {

@@ -1,3 +1,4 @@
+// Checking what an action throws.
 #pragma once
 
 #include <exception>

@@ -1,3 +1,4 @@
+// A clock for tests, so that none of them waits.
 #pragma once
 
 #include <atomic>

@@ -15,6 +15,7 @@
 #include "platform/portable/openssl.h"
 #include "support/certificates.h"
 #include "support/loopback.h"
+#include "support/pem_objects.h"
 
 namespace zelt::test {
 namespace {
@@ -23,10 +24,6 @@ namespace openssl = platform::openssl;
 
 using TlsContext = Handle<SSL_CTX, SSL_CTX_free>;
 
-openssl::X509Certificate ReadCertificate(const std::string& pem) {
-  return openssl::X509Certificate(PEM_read_bio_X509(openssl::Reader(pem).get(), nullptr, nullptr, nullptr));
-}
-
 TlsContext MakeTlsContext(Security security) {
   if (security == Security::None) return nullptr;
   TrustTestRoot();
@@ -34,7 +31,7 @@ TlsContext MakeTlsContext(Security security) {
                               : security == Security::WrongHost ? MakeServerCertificate("outro.example")
                                                                 : ServerCertificate();
   TlsContext context(SSL_CTX_new(TLS_server_method()));
-  const openssl::Key key(PEM_read_bio_PrivateKey(openssl::Reader(own.key_pem).get(), nullptr, nullptr, nullptr));
+  const openssl::Key key = ReadKey(own.key_pem);
   if (SSL_CTX_use_certificate(context.get(), ReadCertificate(own.certificate_pem).get()) != 1 ||
       SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1) {
     throw std::runtime_error("the server's certificate does not load");

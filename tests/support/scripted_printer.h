@@ -1,3 +1,4 @@
+// A POS printer without hardware, and a notation for the bytes that it gets.
 #pragma once
 
 #include <map>

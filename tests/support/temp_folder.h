@@ -1,3 +1,4 @@
+// A place for the files of one test.
 #pragma once
 
 #include <string>

@@ -5,6 +5,9 @@
 
 namespace zelt {
 
+inline constexpr char kNoGtin[] = "SEM GTIN";    // in place of a bar code
+inline constexpr int kLiquefiedGas = 210203001;  // the oil agency's product code
+
 enum class TqrmIndicadorTotal : std::uint8_t { itSomaTotalNFe, itNaoSomaTotalNFe };
 template <>
 inline constexpr auto kCodes<TqrmIndicadorTotal> = Codes("1", "0");

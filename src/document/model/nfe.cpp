@@ -1,7 +1,6 @@
 #include "document/model/nfe.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace zelt {
 

@@ -7,7 +7,7 @@ namespace zelt::writer {
 namespace {
 
 void WriteInfIntermed(XmlGroup inf_nfe, const TinfIntermed& broker) {
-  if (AllBlank(broker.CNPJ, broker.idCadIntTran)) return;
+  if (!AnyFilled(broker.CNPJ, broker.idCadIntTran)) return;
   const XmlGroup g = inf_nfe.Child("infIntermed");
   g.Field("YB02", "CNPJ", tcStr, 14, 14, 1, broker.CNPJ, "CNPJ do Intermediador da Transação");
   g.Field("YB03", "idCadIntTran", tcStr, 2, 60, 1, broker.idCadIntTran,
@@ -18,7 +18,7 @@ void WriteExporta(XmlGroup inf_nfe, const TExporta& exporta, int version) {
   const bool current = version >= 310;
   const std::string& uf = current ? exporta.UFSaidaPais : exporta.UFembarq;
   const std::string& place = current ? exporta.xLocExporta : exporta.xLocEmbarq;
-  if (AllBlank(uf, place)) return;
+  if (!AnyFilled(uf, place)) return;
   const XmlGroup g = inf_nfe.Child("exporta");
   g.Field("ZA02", current ? "UFSaidaPais" : "UFEmbarq", tcStr, 2, 2, 1, uf,
           "Sigla da UF onde ocorrerá o embarque dos produtos")
@@ -29,7 +29,7 @@ void WriteExporta(XmlGroup inf_nfe, const TExporta& exporta, int version) {
 }
 
 void WriteCompra(XmlGroup inf_nfe, const TCompra& purchase) {
-  if (AllBlank(purchase.xNEmp, purchase.xPed, purchase.xCont)) return;
+  if (!AnyFilled(purchase.xNEmp, purchase.xPed, purchase.xCont)) return;
   const XmlGroup g = inf_nfe.Child("compra");
   g.Field("ZB02", "xNEmp", tcStr, 1, 22, 0, purchase.xNEmp, "Nota de Empenho");
   g.Field("ZB03", "xPed", tcStr, 1, 60, 0, purchase.xPed, "Pedido");
@@ -37,7 +37,7 @@ void WriteCompra(XmlGroup inf_nfe, const TCompra& purchase) {
 }
 
 void WriteCana(XmlGroup inf_nfe, const Tcana& cana) {
-  if (AllBlank(cana.safra, cana.ref) && cana.fordia.Empty() && cana.deduc.Empty()) return;
+  if (!AnyFilled(cana.safra, cana.ref) && cana.fordia.Empty() && cana.deduc.Empty()) return;
   const XmlGroup g = inf_nfe.Child("cana");
   g.Field("ZC02", "safra", tcStr, 4, 9, 0, cana.safra, "Identificação da safra");
   g.Field("ZC03", "ref", tcStr, 4, 9, 0, cana.ref, "Mês e ano de referência");

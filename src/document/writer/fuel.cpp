@@ -6,8 +6,6 @@
 namespace zelt::writer {
 namespace {
 
-constexpr int kLiquefiedGas = 210203001;  // the oil agency's product code
-
 void WriteGasShare(XmlGroup g, std::string_view id, std::string_view tag, Amount share, std::string_view description) {
   g.Field(id, tag, share == 100 ? tcDe2 : tcDe4, 1, 7, 1, share, description);
 }

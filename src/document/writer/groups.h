@@ -13,8 +13,6 @@ using enum TZeltTipoCampo;
 // How the alerts describe most lists that grow too long, whatever they hold.
 inline constexpr char kItemNumber[] = "Numero do item";
 
-bool AllBlank(const auto&... texts) { return (IsBlank(texts) && ...); }
-
 // The state of one generation.
 struct Context {
   TNFe& nfe;

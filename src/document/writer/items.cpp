@@ -7,8 +7,6 @@
 namespace zelt::writer {
 namespace {
 
-constexpr std::string_view kNoGtin = "SEM GTIN";
-
 bool RefusesEmptyGtin(const Context& context) {
   return context.version >= 400 && context.nfe.Ide.dEmi >= DateTime(2018, 12, 2);
 }

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "common/time_zone.h"
+#include "common/xml_text.h"
 #include "document/writer/groups.h"
 
 namespace zelt {
@@ -12,11 +13,8 @@ namespace {
 
 using namespace writer;
 
-// Versions are compared as whole numbers, since 3.10 has no exact double.
-int InHundredths(double version) { return version > 0 ? static_cast<int>(std::min(version, 100.0) * 100 + 0.5) : 0; }
-
 Context MakeContext(TNFe& nfe, const TNFeXmlWriterOptions& options) {
-  const int version = InHundredths(nfe.infNFe.Versao);
+  const int version = nfe.infNFe.VersionInHundredths();
   return {.nfe = nfe,
           .options = options,
           .version = version,
@@ -40,8 +38,7 @@ std::string AssignAccessKey(TNFe& nfe) {
 void WriteSupplement(const Context& context, XmlGroup g) {
   const TinfNFeSupl& supplement = context.nfe.infNFeSupl;
   // The older form of the QR code is full of ampersands, which the authority wants unescaped.
-  const std::string qr_code =
-      Contains(supplement.qrCode, "?p=") ? supplement.qrCode : "<![CDATA[" + supplement.qrCode + "]]>";
+  const std::string qr_code = Contains(supplement.qrCode, "?p=") ? supplement.qrCode : InCdata(supplement.qrCode);
   g.RawField("ZX02", "qrCode", tcStr, 60, 1000, 1, qr_code, "Texto com o QR-Code impresso no DANFE NFC-e.");
   if (context.version >= 400) {
     g.RawField("ZX03", "urlChave", tcStr, 21, 85, 1, supplement.urlChave,

@@ -9,7 +9,6 @@
 namespace zelt::writer {
 namespace {
 
-constexpr int kAbroad = 9999999;
 constexpr std::string_view kName = "Razão social ou Nome";
 constexpr std::string_view kRegistration = "Inscrição Estadual";
 constexpr std::string_view kEmail = "Endereço de E-mail";
@@ -20,11 +19,11 @@ struct Municipality {
 };
 
 Municipality AjustarMunicipioUF(const TNFeXmlWriterOptions& options, int cPais, Municipality town) {
-  if (cPais != kBrazilCountryCode) return {kAbroad, "EXTERIOR", "EX"};
+  if (cPais != kBrazilCountryCode) return {kForeignMunicipality, "EXTERIOR", "EX"};
   if (!options.NormatizarMunicipios) return town;
   if (town.cMun == 0 && town.xMun != "EXTERIOR") {
     town.cMun = ObterCodigoMunicipio(town.xMun, town.UF, options.PathArquivoMunicipios);
-  } else if (town.xMun.empty() && town.cMun != kAbroad) {
+  } else if (town.xMun.empty() && town.cMun != kForeignMunicipality) {
     const MunicipalityName found = ObterMunicipioPorCodigo(town.cMun, options.PathArquivoMunicipios, true);
     return {town.cMun, found.name, found.uf};
   }

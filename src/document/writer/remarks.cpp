@@ -32,7 +32,8 @@ void WriteObsItem(XmlGroup det, const TDetCollectionItem& item) {
 }
 
 void WriteInfAdic(XmlGroup inf_nfe, const TInfAdic& info) {
-  if (AllBlank(info.infAdFisco, info.infCpl) && info.obsCont.Empty() && info.obsFisco.Empty() && info.procRef.Empty()) {
+  if (!AnyFilled(info.infAdFisco, info.infCpl) && info.obsCont.Empty() && info.obsFisco.Empty() &&
+      info.procRef.Empty()) {
     return;
   }
   const XmlGroup g = inf_nfe.Child("infAdic");

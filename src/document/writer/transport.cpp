@@ -10,7 +10,7 @@ namespace zelt::writer {
 namespace {
 
 void WriteTransporta(const Context& context, XmlGroup transp, const TTransporta& carrier) {
-  if (AllBlank(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF)) return;
+  if (!AnyFilled(carrier.CNPJCPF, carrier.xNome, carrier.IE, carrier.xEnder, carrier.xMun, carrier.UF)) return;
   const XmlGroup g = transp.Child("transporta");
   const bool exempt = TrimView(carrier.IE) == "ISENTO";
   if (!IsBlank(carrier.CNPJCPF)) g.CnpjOrCpf("X04", "X05", carrier.CNPJCPF);
@@ -61,7 +61,7 @@ void WriteTransp(const Context& context, XmlGroup inf_nfe) {
   g.Field("X02", "modFrete", tcStr, 1, 1, 1, ModalidadeFreteParaTexto(transp.modFrete), "Modalidade do Frete");
   WriteTransporta(context, g, transp.Transporta);
   WriteRetTransp(g, transp.retTransp);
-  if (const auto& truck = transp.veicTransp; !AllBlank(truck.placa, truck.UF, truck.RNTC)) {
+  if (const auto& truck = transp.veicTransp; AnyFilled(truck.placa, truck.UF, truck.RNTC)) {
     WriteVehicle(g.Child("veicTransp"), {"X19", "X20", "X21"}, truck);
   }
   g.About("X22", "reboque", "Reboque").Limit(transp.Reboque.Count(), 5);

@@ -13,9 +13,6 @@ namespace {
 
 using enum TZeltTipoCampo;
 
-constexpr int kCpfLength = 11;
-constexpr int kCnpjLength = 14;
-
 struct MomentMask {
   TZeltTipoCampo kind;
   std::string_view mask;

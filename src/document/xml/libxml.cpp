@@ -15,7 +15,7 @@ namespace {
 
 // Without a stated encoding, accents in attributes would be written as character references.
 void MarkAsUtf8(xmlDoc& document) {
-  if (!document.encoding) document.encoding = xmlStrdup(Chars("UTF-8"));
+  if (!document.encoding) document.encoding = xmlStrdup(In("UTF-8"));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::string Storable(std::string_view text) {
 
 xmlDoc* NewDocument() {
   Initialize();
-  Handle<xmlDoc, xmlFreeDoc> document(xmlNewDoc(Chars("1.0")));
+  Handle<xmlDoc, xmlFreeDoc> document(xmlNewDoc(In("1.0")));
   // The dictionary keeps one copy of each element name.
   if (!document || !(document->dict = xmlDictCreate())) throw std::bad_alloc();
   MarkAsUtf8(*document);

@@ -10,7 +10,6 @@ struct _xmlDoc;
 
 namespace zelt::libxml {
 
-inline const unsigned char* Chars(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 inline std::string_view View(const unsigned char* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
 // Must come before any other use of libxml2; NewDocument and Parse see to it themselves.

@@ -5,21 +5,20 @@
 
 #include "common/files.h"
 #include "common/object_list.h"
+#include "common/strings.h"
 
 namespace zelt {
 namespace {
 
 using enum TZeltTipoCampo;
 
-constexpr std::size_t kNone = std::string_view::npos;
-
 // Where the head first occurs with one of the characters after it, these being tried in order.
 std::size_t FindFollowedBy(std::string_view text, const std::string& head, std::string_view next,
                            std::size_t from = 0) {
   for (const char c : next) {
-    if (const std::size_t found = text.find(head + c, from); found != kNone) return found;
+    if (const std::size_t found = text.find(head + c, from); found != kNotFound) return found;
   }
-  return kNone;
+  return kNotFound;
 }
 
 }  // namespace
@@ -38,25 +37,25 @@ std::string TLeitor::rExtrai(int nivel, std::string_view TagInicio, std::string_
   std::string_view text = nivel == 1 ? Arquivo : levels_[nivel - 2];
   for (; item > 1; --item) {
     const std::size_t skipped = text.find(closing + '>');
-    if (skipped == kNone) return {};
+    if (skipped == kNotFound) return {};
     text.remove_prefix(skipped + closing.size() + 1);
   }
   const std::size_t end = FindFollowedBy(text, closing, ">:");
-  if (end == kNone) return {};
+  if (end == kNotFound) return {};
   text = text.substr(0, end + closing.size() + 1);
   const std::size_t start = FindFollowedBy(text, opening, "> :");
-  if (start == kNone) return {};
+  if (start == kNotFound) return {};
   return Grupo = levels_[nivel - 1] = text.substr(start);
 }
 
 std::string_view TLeitor::Content(std::string_view tag, std::string_view stop_tag) const {
   const std::string name = Trim(tag) + ">";
   const std::size_t end = FindText(Grupo, "</" + name);
-  if (end == kNone) return {};
+  if (end == kNotFound) return {};
   const std::string_view head = Slice(Grupo, 0, end);
   // An element with attributes starts after the last ">".
   const std::size_t opening = FindText(head, "<" + name);
-  const std::size_t start = opening == kNone ? head.rfind('>') + 1 : opening + name.size() + 1;
+  const std::size_t start = opening == kNotFound ? head.rfind('>') + 1 : opening + name.size() + 1;
   if (!IsBlank(stop_tag) && FindText(head, "<" + Trim(stop_tag) + ">") < std::min(opening, start)) return {};
   return TrimView(head.substr(start));
 }
@@ -85,12 +84,12 @@ std::string TLeitor::rAtributo(std::string_view Atributo, std::string_view Tag) 
   const std::string name = Trim(Atributo);
   if (name.empty()) return {};
   const std::size_t tag = Grupo.find(TrimView(Tag));
-  const std::size_t from = tag == kNone ? 0 : tag;
+  const std::size_t from = tag == kNotFound ? 0 : tag;
   const std::size_t found = name.ends_with('=') ? Grupo.find(name, from) : FindFollowedBy(Grupo, name, "= ", from);
   const std::size_t opening = Grupo.find_first_of("\"'", found);
-  if (opening == kNone) return {};
+  if (opening == kNotFound) return {};
   const std::size_t closing = Grupo.find(Grupo[opening], opening + 1);
-  return closing == kNone ? "" : DecodificarConteudoXml(Slice(Grupo, opening + 1, closing - opening - 1));
+  return closing == kNotFound ? "" : DecodificarConteudoXml(Slice(Grupo, opening + 1, closing - opening - 1));
 }
 
 void TLeitor::GroupRestore(bool remover) {

@@ -7,6 +7,7 @@
 
 #include "common/exceptions.h"
 #include "common/files.h"
+#include "common/xml_text.h"
 #include "document/xml/libxml.h"
 
 namespace zelt {
@@ -62,7 +63,7 @@ TZeltXmlNode TZeltXmlDocument::CreateElement(std::string_view name, std::string_
 
 TZeltXmlNode TZeltXmlDocument::CreateCDATA(std::string_view content) {
   const TZeltXmlNode loose = LooseNodes();
-  loose.SetContent("<![CDATA[" + std::string(content) + "]]>");
+  loose.SetContent(InCdata(content));
   return TZeltXmlNode(loose.node_->last);
 }
 

@@ -11,18 +11,16 @@
 #include "common/exceptions.h"
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "common/xml_text.h"
 #include "document/xml/libxml.h"
 #include "platform/handle.h"
 
 namespace zelt {
 namespace {
 
-using libxml::Chars;
 using libxml::Storable;
 using libxml::View;
 
-constexpr std::string_view kCdataOpen = "<![CDATA[";
-constexpr std::string_view kCdataClose = "]]>";
 constexpr char kNotInList[] = "Item não se encontra na lista.";
 
 template <class T>
@@ -67,14 +65,14 @@ TZeltXmlNodeArray AllNamed(const xmlNode* parent, std::string_view name, bool an
 }
 
 xmlAttr* PutAttribute(xmlNode* element, std::string_view name, std::string_view content) {
-  xmlAttr* attribute = xmlSetProp(element, Chars(Storable(name)), Chars(Storable(content)));
+  xmlAttr* attribute = xmlSetProp(element, In(Storable(name)), In(Storable(content)));
   if (!attribute) throw EZeltXmlException("Erro ao adicionar atributo");
   return attribute;
 }
 
 xmlNs* Declare(xmlNode* element, std::string_view uri, std::string_view prefix) {
   if (IsBlank(uri)) throw EZeltXmlException("Erro Namespace não pode ser vazio ou nulo");
-  xmlNs* declaration = xmlNewNs(element, Chars(Storable(uri)), IsBlank(prefix) ? nullptr : Chars(Storable(prefix)));
+  xmlNs* declaration = xmlNewNs(element, In(Storable(uri)), IsBlank(prefix) ? nullptr : In(Storable(prefix)));
   if (!declaration) throw EZeltXmlException("Erro ao adicionar namespace");
   return declaration;
 }
@@ -135,7 +133,7 @@ std::string TZeltXmlAttribute::Content() const {
 
 void TZeltXmlAttribute::SetContent(std::string_view content) const {
   Existing(attribute_);
-  xmlSetNsProp(attribute_->parent, attribute_->ns, attribute_->name, Chars(Storable(content)));
+  xmlSetNsProp(attribute_->parent, attribute_->ns, attribute_->name, In(Storable(content)));
 }
 
 TZeltXmlNode TZeltXmlNamespace::Node() const { return TZeltXmlNode(element_); }
@@ -159,7 +157,7 @@ std::string_view TZeltXmlNode::LocalName() const { return WithoutPrefix(Name());
 
 void TZeltXmlNode::SetName(std::string_view name) const {
   if (name.empty()) throw EZeltXmlException("O nome do nó não pode ser vazio.");
-  xmlNodeSetName(Existing(node_), Chars(Storable(name)));
+  xmlNodeSetName(Existing(node_), In(Storable(name)));
 }
 
 std::string TZeltXmlNode::Content() const {
@@ -175,13 +173,13 @@ void TZeltXmlNode::SetContent(std::string_view content) const {
   std::string buffer;
   std::string_view text = StorableView(content, buffer);
   if (IsOneOf(node_->type, XML_TEXT_NODE, XML_CDATA_SECTION_NODE, XML_COMMENT_NODE, XML_PI_NODE)) {
-    xmlNodeAddContentLen(node_, Chars(text), static_cast<int>(text.size()));  // these have no children
+    xmlNodeAddContentLen(node_, In(text), static_cast<int>(text.size()));  // these have no children
   } else if (text.starts_with(kCdataOpen) && text.ends_with(kCdataClose)) {
     text.remove_prefix(kCdataOpen.size());
     text.remove_suffix(kCdataClose.size());
-    Adopt(node_, xmlNewCDataBlock(node_->doc, Chars(text), static_cast<int>(text.size())));
+    Adopt(node_, xmlNewCDataBlock(node_->doc, In(text), static_cast<int>(text.size())));
   } else if (!text.empty()) {
-    Adopt(node_, xmlNewDocTextLen(node_->doc, Chars(text), static_cast<int>(text.size())));
+    Adopt(node_, xmlNewDocTextLen(node_->doc, In(text), static_cast<int>(text.size())));
   }
 }
 
@@ -240,7 +238,7 @@ TZeltXmlNode TZeltXmlNode::AddChild(std::string_view name, std::string_view uri,
   xmlDoc* document = Existing(node_)->doc;
   std::string buffer;
   name = StorableView(name, buffer);
-  const xmlChar* shared_name = xmlDictLookup(document->dict, Chars(name), static_cast<int>(name.size()));
+  const xmlChar* shared_name = xmlDictLookup(document->dict, In(name), static_cast<int>(name.size()));
   xmlNode* child = xmlNewDocNodeEatName(document, nullptr, const_cast<xmlChar*>(shared_name), nullptr);
   Adopt(node_, child);
   if (!uri.empty()) Declare(child, uri, prefix);

@@ -1,4 +1,5 @@
 // The frame of the JSON form.
+#include "common/access_key.h"
 #include "common/date_text.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -7,8 +8,6 @@
 
 namespace zelt {
 namespace {
-
-constexpr int kKeyLength = 44;
 
 void MapIdAndVersion(JsonMapper& json, TinfNFe& info) {
   std::string version = FormatGeneral(info.Versao, ObterFormatSettings().decimal_separator);

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "common/text.h"
+#include "common/validator.h"
 
 namespace zelt {
-namespace {
-
-constexpr std::size_t kCpfLength = 11;
-
-}  // namespace
 
 bool JsonField::IsSet() const {
   return std::visit(Overloads{

@@ -22,7 +22,7 @@ void MapLocation(JsonMapper& json, AddressOrPlace& at) {
 void MapAddress(JsonMapper& json, Address& address) {
   MapLocation(json, address);
   if (!json.Reading()) return;
-  if (address.cPais == 0) address.cPais = 1058;
+  if (address.cPais == 0) address.cPais = kBrazilCountryCode;
   if (address.xPais.empty()) address.xPais = "BRASIL";
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "common/strings.h"
+#include "common/xml_text.h"
 #include "formats/item_limit.h"
 #include "formats/xml/groups.h"
 
@@ -62,7 +63,7 @@ void LerInfNFe(TZeltXmlNode node, TNFe& nfe) {
 void LerInfNFeSupl(TZeltXmlNode node, TinfNFeSupl& supl) {
   if (!Read(node, {{"qrCode", supl.qrCode}, {"urlChave", supl.urlChave}})) return;
   // Some issuers escape the markers instead of writing a CDATA section.
-  supl.qrCode = ReplaceFirst(ReplaceFirst(supl.qrCode, "<![CDATA[", ""), "]]>", "");
+  supl.qrCode = WithoutCdataMarks(supl.qrCode);
 }
 
 }  // namespace

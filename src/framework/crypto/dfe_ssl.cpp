@@ -262,11 +262,11 @@ platform::CertificatePtr TDFeSSL::CertContextWinApi() {
 }
 
 void TDFeSSL::ValidarCNPJCertificado(std::string_view CNPJDocumento) {
-  constexpr std::size_t kCnpjDigits = 14, kRootDigits = 8;
+  constexpr std::size_t kRootDigits = 8;
   const std::string document = FiltrarDigitos(CNPJDocumento);
-  if (document.size() != kCnpjDigits) return;
+  if (document.size() != kCnpjLength) return;
   const std::string certificate = FiltrarDigitos(CertCNPJ());
-  if (certificate.size() != kCnpjDigits) return;
+  if (certificate.size() != kCnpjLength) return;
 
   if (const std::string fault = ConferirCNPJ(document); !fault.empty()) {
     throw EZeltDFeException("Erro CNPJ Documento: " + fault);

@@ -117,7 +117,7 @@ Bytes TZeltEAD::DigestOf(BytesView content, TZeltEADDgst digest) const {
     report(position += block.size());
   }
   Bytes result(EVP_MD_get_size(method.get()), '\0');
-  if (!sound || !EVP_DigestFinal_ex(context.get(), openssl::Out(result), nullptr)) {
+  if (!sound || !EVP_DigestFinal_ex(context.get(), Out(result), nullptr)) {
     throw EZeltEADException(UnknownDigestText(digest));
   }
   return result;

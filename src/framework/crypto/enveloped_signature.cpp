@@ -16,7 +16,7 @@ using namespace xml_tree;
 namespace {
 
 xmlNode* AppendChild(xmlNode* parent, const char* name) {
-  xmlNode* child = xmlNewChild(parent, parent->ns, libxml::Chars(name), nullptr);
+  xmlNode* child = xmlNewChild(parent, parent->ns, In(name), nullptr);
   if (!child) throw std::bad_alloc();
   return child;
 }
@@ -74,7 +74,7 @@ Bytes EnvelopedSignature::Digest() const {
   xmlNode* const target = Uri().empty() ? nullptr : Target();
 
   // The enveloped-signature transform: an empty text takes the signature's place.
-  const Handle<xmlNode, xmlFreeNode> stand_in(xmlNewDocText(node_->doc, libxml::Chars("")));
+  const Handle<xmlNode, xmlFreeNode> stand_in(xmlNewDocText(node_->doc, In("")));
   if (!stand_in) throw std::bad_alloc();
   xmlReplaceNode(node_, stand_in.get());
   const ScopeExit put_back([&] { xmlReplaceNode(stand_in.get(), node_); });

@@ -24,7 +24,7 @@ struct Compiled {
 std::string UriOf(std::string file) {
   std::replace(file.begin(), file.end(), platform::kPathSeparator, '/');
   if (file.starts_with("//")) file[0] = file[1] = platform::kPathSeparator;
-  return Take(xmlURIEscapeStr(libxml::Chars(file), libxml::Chars("/;&=+$,")));
+  return Take(xmlURIEscapeStr(In(file), In("/;&=+$,")));
 }
 
 Compiled SchemaOf(const std::string& file) {

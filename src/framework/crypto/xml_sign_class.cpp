@@ -4,6 +4,7 @@
 
 #include "common/exceptions.h"
 #include "common/signature_text.h"
+#include "common/strings.h"
 #include "common/text.h"
 #include "common/xml_text.h"
 #include "framework/crypto/dfe_ssl.h"
@@ -12,13 +13,11 @@
 namespace zelt {
 namespace {
 
-constexpr std::size_t kNone = std::string_view::npos;
-
 // Replaces what lies between the first start tag from `from` on and the last end tag.
 bool ReplaceContent(std::string& xml, std::size_t from, const std::string& tag, const std::string& content) {
   const std::string start_tag = '<' + tag + '>';
   const std::size_t opened = xml.find(start_tag, from), end = xml.rfind("</" + tag + '>');
-  if (opened == kNone || end == kNone || end < opened) return false;
+  if (opened == kNotFound || end == kNotFound || end < opened) return false;
   const std::size_t start = opened + start_tag.size();
   xml.replace(start, end - start, content);
   return true;
@@ -27,7 +26,7 @@ bool ReplaceContent(std::string& xml, std::size_t from, const std::string& tag, 
 void LeaveOneCertificate(std::string& xml, std::size_t from, std::string_view der_base64) {
   if (der_base64.empty()) {
     const std::size_t first = xml.find("<X509Certificate>", from);
-    if (first != kNone) xml.erase(first, xml.rfind("<X509Certificate>") - first);
+    if (first != kNotFound) xml.erase(first, xml.rfind("<X509Certificate>") - first);
     return;
   }
   const std::string element = fmt::format("<X509Certificate>{}</X509Certificate>", der_base64);
@@ -57,7 +56,7 @@ std::string TDFeSSLXmlSignClass::InserirModeloAssinatura(std::string_view Conteu
   const std::string id = ExtrairURI(ConteudoXML, docElement, options.IdAttr);
   const std::string end_tag = fmt::format("</{}>", docElement);
   const std::size_t place = ConteudoXML.rfind(end_tag);
-  if (place == kNone) throw EZeltDFeException("Não encontrei final do elemento: " + end_tag);
+  if (place == kNotFound) throw EZeltDFeException("Não encontrei final do elemento: " + end_tag);
   return fmt::format(
       "{}{}{}", ConteudoXML.substr(0, place),
       ModeloAssinaturaXml(id, with_x509_data, options.IdSignature, ssl_.SSLDgst, options.IdSignatureValue),
@@ -74,9 +73,9 @@ std::string TDFeSSLXmlSignClass::OnOneLine(std::string_view ConteudoXML) {
 std::string TDFeSSLXmlSignClass::NormalizarXmlAssinado(std::string_view ConteudoXML, std::string_view der_base64) {
   std::string xml = OnOneLine(ConteudoXML);
   const std::size_t value = xml.rfind("<SignatureValue>");
-  if (value == kNone) return xml;
+  if (value == kNotFound) return xml;
   LeaveOneCertificate(xml, value, der_base64);
-  if (const std::size_t end = xml.find("</KeyInfo>", value); end != kNone) {
+  if (const std::size_t end = xml.find("</KeyInfo>", value); end != kNotFound) {
     xml.replace(value, end - value, RemoveBlanksBetweenTags(Slice(xml, value, end - value)));
   }
   return xml;

@@ -30,7 +30,7 @@ xmlNode* SelectSignature(xmlDoc* document, const SignatureOptions& options, cons
   const Handle<xmlXPathContext, xmlXPathFreeContext> context(xmlXPathNewContext(document));
   if (!context) throw std::bad_alloc();
   context->node = reinterpret_cast<xmlNode*>(document);
-  xmlXPathRegisterNs(context.get(), libxml::Chars("ds"), libxml::Chars(kXmlDsigNamespace));
+  xmlXPathRegisterNs(context.get(), In("ds"), In(kXmlDsigNamespace));
   if (!options.SelectionNamespaces.empty()) {
     const Document holder = Parse(fmt::format("<a {}/>", options.SelectionNamespaces));
     if (!holder) throw EZeltDFeException("SelectionNamespaces: " + errors.last.message);
@@ -40,7 +40,7 @@ xmlNode* SelectSignature(xmlDoc* document, const SignatureOptions& options, cons
   }
 
   const std::string path = SignaturePath(options);
-  const Handle<xmlXPathObject, xmlXPathFreeObject> found(xmlXPathEval(libxml::Chars(path), context.get()));
+  const Handle<xmlXPathObject, xmlXPathFreeObject> found(xmlXPathEval(In(path), context.get()));
   if (!found) throw EZeltDFeException(path + ": " + errors.last.message);
   xmlNode* node = xmlXPathNodeSetIsEmpty(found->nodesetval) ? nullptr : found->nodesetval->nodeTab[0];
   return Matches(node, "Signature", kXmlDsigNamespace) ? node : nullptr;

@@ -12,7 +12,6 @@
 
 namespace zelt::xml_tree {
 
-using libxml::Chars;
 using libxml::View;
 
 std::string Take(xmlChar* text) {
@@ -92,7 +91,7 @@ std::string Content(const xmlNode* element) { return Take(xmlNodeGetContent(elem
 
 void SetContent(xmlNode* element, std::string_view text) {
   xmlNodeSetContent(element, nullptr);
-  xmlNodeAddContentLen(element, Chars(text), static_cast<int>(text.size()));
+  xmlNodeAddContentLen(element, In(text), static_cast<int>(text.size()));
 }
 
 Bytes CanonizarNo(xmlDoc* document, xmlNode* element) {

@@ -8,7 +8,7 @@ namespace zelt {
 namespace {
 
 void WriteValue(TGerador& generator, std::string_view tag, TZeltTipoCampo kind, const FieldValue& value) {
-  generator.wCampo(kind, "", tag, 1, 99, 1, value, "", !Contains(value.AsText(), "<![CDATA["));
+  generator.wCampo(kind, "", tag, 1, 99, 1, value, "", !Contains(value.AsText(), kCdataOpen));
 }
 
 void WriteParameters(TGerador& generator, std::span<const TParametro> parameters) {

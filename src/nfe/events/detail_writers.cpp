@@ -69,7 +69,7 @@ void WritePayment(XmlGroup out, const TdetPagCollectionItem& payment) {
 }  // namespace
 
 void WriteTaxId(XmlGroup out, std::string_view cnpj_id, std::string_view cpf_id, std::string_view digits) {
-  if (digits.size() == 14) {
+  if (digits.size() == kCnpjLength) {
     out.Field(cnpj_id, "CNPJ", tcStr, 14, 14, 1, digits, "CNPJ(MF)").Check(CNPJCorreto(digits));
   } else {
     out.Field(cpf_id, "CPF", tcStr, 11, 11, 1, digits, "CPF").Check(CPFCorreto(digits));

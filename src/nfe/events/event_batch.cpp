@@ -14,7 +14,6 @@ namespace {
 using enum TZeltTipoCampo;
 using enum TZeltTipoEvento;
 
-constexpr int kMaxEvents = 20;
 constexpr std::size_t kIdLength = 54;
 
 struct FileName {

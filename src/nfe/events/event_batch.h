@@ -6,6 +6,8 @@
 
 namespace zelt {
 
+inline constexpr int kMaxEvents = 20;  // in one batch
+
 class TEventoNFe : public XmlWriterWith<> {
  public:
   // Fills XmlEnvio and each event's `id`. Bad data only draws alerts, so the result is always true.

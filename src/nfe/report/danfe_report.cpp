@@ -9,6 +9,7 @@
 #include "common/masks.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "nfe/nfe_component.h"
 
 namespace zelt {
@@ -76,7 +77,7 @@ std::string TZeltDFeDANFeReport::CaractereQuebraDeLinha() const {
 std::string TZeltDFeDANFeReport::SeparadorDetalhamentos() const { return QuebraLinhaEmDetalhamentos ? kCrLf : " - "; }
 
 std::string TZeltDFeDANFeReport::ManterCodigo(std::string_view scEAN, std::string_view scProd) const {
-  return Trim(ImprimeCodigoEan && !IsOneOf(TrimView(scEAN), "", "SEM GTIN") ? scEAN : scProd);
+  return Trim(ImprimeCodigoEan && !IsOneOf(TrimView(scEAN), "", kNoGtin) ? scEAN : scProd);
 }
 
 std::string TZeltDFeDANFeReport::ManterNomeImpresso(std::string_view sXNome, std::string_view sXFant) const {
@@ -112,7 +113,7 @@ std::string TZeltDFeDANFeReport::ManterCst(TqrmCRT dCRT, TCSOSNIcms dCSOSN, TCST
 
 std::string TZeltDFeDANFeReport::TrataDocumento(std::string_view sCNPJCPF) const {
   if (sCNPJCPF.empty()) return {};
-  return (TamanhoTexto(sCNPJCPF) == 14 ? " CNPJ: " : " CPF: ") + MascararCNPJouCPF(sCNPJCPF);
+  return (TamanhoTexto(sCNPJCPF) == kCnpjLength ? " CNPJ: " : " CPF: ") + MascararCNPJouCPF(sCNPJCPF);
 }
 
 std::string TZeltDFeDANFeReport::ManterXProd(const TNFe& aNFE, int inItem) const {

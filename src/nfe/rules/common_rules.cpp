@@ -23,7 +23,7 @@ bool HasWrongMunicipality(const Place& place) {
 }
 
 bool IsOutsideItsState(const Place& place) {
-  const int state = IsAbroad(place.UF) ? StateOf(kAbroadMunicipality) : UFParaCodigoUF(place.UF);
+  const int state = IsAbroad(place.UF) ? StateOf(kForeignMunicipality) : UFParaCodigoUF(place.UF);
   return !place.UF.empty() && place.cMun > 0 && StateOf(place.cMun) != state;
 }
 
@@ -95,7 +95,7 @@ constexpr Rule<Document> kPartyRules[] = {
      [](const Document& d) { return IsWrongCnpj(d.dest.CNPJCPF); }},
     {513, "Validar: 513-EX",
      "Rejeição: Código Município do Local de Retirada deve ser 9999999 para UF retirada = \"EX\"",
-     [](const Document& d) { return IsAbroad(d.nfe.Retirada.UF) && d.nfe.Retirada.cMun != kAbroadMunicipality; }},
+     [](const Document& d) { return IsAbroad(d.nfe.Retirada.UF) && d.nfe.Retirada.cMun != kForeignMunicipality; }},
     {276, "Validar: 276-Cod Município Retirada inválido",
      "Rejeição: Código Município do Local de Retirada: dígito inválido",
      [](const Document& d) { return HasWrongMunicipality(d.nfe.Retirada); }},
@@ -104,7 +104,7 @@ constexpr Rule<Document> kPartyRules[] = {
      [](const Document& d) { return IsOutsideItsState(d.nfe.Retirada); }},
     {515, "Validar: 515-Cod Município Entrega EX",
      "Rejeição: Código Município do Local de Entrega deve ser 9999999 para UF entrega = \"EX\"",
-     [](const Document& d) { return d.nfe.Entrega.UF == "EX" && d.nfe.Entrega.cMun != kAbroadMunicipality; }},
+     [](const Document& d) { return d.nfe.Entrega.UF == "EX" && d.nfe.Entrega.cMun != kForeignMunicipality; }},
     {278, "Validar: 278-Cod Município Entrega inválido",
      "Rejeição: Código Município do Local de Entrega: dígito inválido",
      [](const Document& d) { return HasWrongMunicipality(d.nfe.Entrega); }},
@@ -129,7 +129,7 @@ constexpr Rule<TautXMLCollectionItem> kDownloadRules[] = {
      [](const TautXMLCollectionItem& entry) { return IsWrongCpf(entry.CNPJCPF); }},
     {323, "Validar: 323-{}-CNPJ download", "Rejeição: CNPJ autorizado para download inválido",
      [](const TautXMLCollectionItem& entry) {
-       return FiltrarDigitos(entry.CNPJCPF).size() > 11 && !CNPJCorreto(entry.CNPJCPF);
+       return FiltrarDigitos(entry.CNPJCPF).size() > kCpfLength && !CNPJCorreto(entry.CNPJCPF);
      }},
 };
 

@@ -13,7 +13,6 @@ using enum TCSTIcms;
 using enum TqrmFinalidadeNFe;
 using enum TqrmPresencaComprador;
 
-constexpr int kLpgCode = 210203001;
 constexpr char kConsumerCfops[] = "5101,5102,5103,5104,5115,5405,5656,5667,5933,5949";
 
 struct Item : Document {
@@ -30,7 +29,7 @@ struct Medicine : Item {
   const TMedCollectionItem& med;
 };
 
-bool IsGtin(std::string_view code) { return !IsBlank(code) && !SameText(code, "SEM GTIN"); }
+bool IsGtin(std::string_view code) { return !IsBlank(code) && !SameText(code, kNoGtin); }
 bool HasGtin(const TProd& prod) { return IsGtin(prod.cEAN); }
 bool HasTaxableGtin(const TProd& prod) { return IsGtin(prod.cEANTrib); }
 
@@ -154,7 +153,7 @@ constexpr Rule<TProd> kProductRules[] = {
      "Validar: 854-Informado campo cProdANP (id: LA02) = 210203001 (GLP) e campo uTrib (id: I13) <> “kg” (ignorar a "
      "diferenciação entre maiúsculas e minúsculas) [nItem: {}]",
      "Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: {}]",
-     [](const TProd& prod) { return prod.comb.cProdANP == kLpgCode && !SameText(prod.uTrib, "KG"); }},
+     [](const TProd& prod) { return prod.comb.cProdANP == kLiquefiedGas && !SameText(prod.uTrib, "KG"); }},
 };
 
 constexpr Rule<Batch> kBatchRules[] = {
@@ -180,13 +179,15 @@ constexpr Rule<TComb> kFuelRules[] = {
      "percentual de Gás Natural Importado (id: LA03c) para produto diferente de \"210203001 – GLP\" (tag:cProdANP) "
      "[nItem: {}]",
      "Rejeição: Informado campos de percentual de GLP e/ou GLGNn e/ou GLGNi para produto diferente de GLP [nItem: {}]",
-     [](const TComb& fuel) { return fuel.cProdANP != kLpgCode && (fuel.pGLP > 0 || fuel.pGNn > 0 || fuel.pGNi > 0); }},
+     [](const TComb& fuel) {
+       return fuel.cProdANP != kLiquefiedGas && (fuel.pGLP > 0 || fuel.pGNn > 0 || fuel.pGNi > 0);
+     }},
     {855,
      "Validar: 855-Informado percentual do GLP (id: LA03a) ou percentual de Gás Natural Nacional (id: LA03b) ou "
      "percentual de Gás Natural Importado (id: LA03c) para produto diferente de \"210203001 – GLP\" (tag:cProdANP) "
      "[nItem: {}]",
      "Rejeição: Somatório percentuais de GLP derivado do petróleo, GLGNn e GLGNi diferente de 100 [nItem: {}]",
-     [](const TComb& fuel) { return fuel.cProdANP == kLpgCode && fuel.pGLP + fuel.pGNn + fuel.pGNi != 100; }},
+     [](const TComb& fuel) { return fuel.cProdANP == kLiquefiedGas && fuel.pGLP + fuel.pGNn + fuel.pGNi != 100; }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rules of model 55 alone.
 #include <algorithm>
 
+#include "common/code_checks.h"
 #include "common/text.h"
 #include "nfe/rules/rule.h"
 
@@ -85,7 +86,7 @@ constexpr Rule<Document> kOperationRules[] = {
      [](const Document& d) { return IsBlank(d.dest.EnderDest.xLgr); }},
     {509, "Validar: 509-EX e município",
      "Rejeição: Informado código de município diferente de \"9999999\" para operação com o exterior",
-     [](const Document& d) { return IsAbroad(d.dest.EnderDest.UF) && d.dest.EnderDest.cMun != kAbroadMunicipality; }},
+     [](const Document& d) { return IsAbroad(d.dest.EnderDest.UF) && d.dest.EnderDest.cMun != kForeignMunicipality; }},
     {727, "Validar: 727-Op exterior e UF", "Rejeição: Operação com Exterior e UF diferente de EX",
      [](const Document& d) { return d.ide.idDest == doExterior && !IsAbroad(d.dest.EnderDest.UF); }},
     {771, "Validar: 771-Op.Interstadual e UF EX", "Rejeição: Operação Interestadual e UF de destino com EX",

@@ -32,7 +32,7 @@ bool Differ(Amount left, Amount right, double tolerance) {
 }
 
 bool IsWrongCpf(std::string_view cnpj_or_cpf) {
-  return FiltrarDigitos(cnpj_or_cpf).size() <= 11 && !CPFCorreto(cnpj_or_cpf);
+  return FiltrarDigitos(cnpj_or_cpf).size() <= kCpfLength && !CPFCorreto(cnpj_or_cpf);
 }
 
 bool IsService(const TDetCollectionItem& item) {

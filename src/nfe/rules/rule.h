@@ -66,17 +66,11 @@ bool AnyPositive(Amounts... amounts) {
   return (Exceeds(amounts, 0) || ...);
 }
 
-template <class... Texts>
-bool AnyFilled(const Texts&... texts) {
-  return (!IsBlank(texts) || ...);
-}
-
 inline bool IsAbroad(std::string_view uf) { return SameText(uf, "EX"); }
 inline bool HasVehicle(const TveicTransp& vehicle) { return AnyFilled(vehicle.placa, vehicle.UF, vehicle.RNTC); }
 bool IsWrongCpf(std::string_view cnpj_or_cpf);  // false for what has more digits than a CPF
 
 inline constexpr std::chrono::days kLongestDelay{30};
-inline constexpr int kAbroadMunicipality = 9999999;
 
 // In the order in which they run.
 void ValidarRegrasGerais(const Document& document, Findings& findings);

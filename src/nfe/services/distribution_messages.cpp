@@ -8,6 +8,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "document/xml/node_values.h"
 #include "framework/dfe.h"
 #include "nfe/services/stored_proof.h"
@@ -62,7 +63,7 @@ std::string TDistDFeInt::GerarXML() const {
   std::string content = TextElement("tpAmb", TipoAmbienteParaTexto(tpAmb));
   if (writes_state && cUFAutor > 0) content += TextElement("cUFAutor", std::to_string(cUFAutor));
   const std::string company = FiltrarAlfanumericos(CNPJCPF);
-  content += company.size() == 14 ? TextElement("CNPJ", company) : TextElement("CPF", FiltrarDigitos(CNPJCPF));
+  content += company.size() == kCnpjLength ? TextElement("CNPJ", company) : TextElement("CPF", FiltrarDigitos(CNPJCPF));
   content += !NSU.empty()     ? Wrapped("consNSU", NsuElement("NSU", NSU))
              : !Chave.empty() ? Wrapped(key_query_tag, TextElement(key_tag, Chave))
                               : Wrapped("distNSU", NsuElement("ultNSU", ultNSU));

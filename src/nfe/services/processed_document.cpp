@@ -1,7 +1,5 @@
 #include "nfe/services/processed_document.h"
 
-#include <fmt/core.h>
-
 #include "common/exceptions.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "document/xml/xml_document.h"
 #include "formats/xml/fields.h"
 
@@ -42,7 +43,7 @@ void TRetInutNFe::Read(TZeltXmlNode root) {
 
 std::string TinutNFe::GerarXML() {
   const std::string digits = FiltrarDigitos(CNPJ);
-  const bool is_person = cUF == kMatoGrosso && digits.size() == 11;
+  const bool is_person = cUF == kMatoGrosso && digits.size() == kCpfLength;
   ID = "ID" + InteiroComZeros(cUF, 2) + InteiroComZeros(ano, 4).substr(2) + (is_person ? "000" : "") + digits +
        InteiroComZeros(modelo, 2) + InteiroComZeros(serie, 3) + InteiroComZeros(nNFIni, 9) + InteiroComZeros(nNFFin, 9);
   if (ano > 2000) ano -= 2000;

@@ -227,7 +227,7 @@ void TDFeWebService::TransmitOnce(int& http_code, int& internal_code) {
 
 void TDFeWebService::TakeAnswer(std::initializer_list<std::string_view> result_elements) {
   RetWS = DecodificarUTF8(ExtrairPrimeiraTagXml(result_elements, RetornoWS));
-  if (RetWS.starts_with("&lt;") || RetWS.starts_with("<![CDATA[")) RetWS = DecodificarConteudoXml(RetWS);
+  if (RetWS.starts_with("&lt;") || RetWS.starts_with(kCdataOpen)) RetWS = DecodificarConteudoXml(RetWS);
   ExigirResposta();
 }
 

@@ -31,9 +31,6 @@ class OwnContext {
 // Throws a Failure with the last error of the queue.
 [[noreturn]] void Fail(const char* step);
 
-inline const unsigned char* In(BytesView bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-inline unsigned char* Out(Bytes& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
-
 Bio Reader(BytesView bytes);  // the bytes must outlive it
 
 // What `write` puts into the BIO that it is given; empty when it does not return a positive value.

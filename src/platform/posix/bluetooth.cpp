@@ -128,7 +128,7 @@ std::uint8_t SerialPortChannel(const bdaddr_t& device) {
     channel = RfcommChannelOf(static_cast<const sdp_record_t*>(item->data));
   }
   sdp_list_free(records, [](void* record) { sdp_record_free(static_cast<sdp_record_t*>(record)); });
-  if (channel <= 0) throw Failure("sdp_service_search", EPROTONOSUPPORT, ErrorText(EPROTONOSUPPORT));
+  if (channel <= 0) ThrowError("sdp_service_search", EPROTONOSUPPORT);
   return static_cast<std::uint8_t>(channel);
 }
 

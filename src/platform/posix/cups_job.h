@@ -1,3 +1,4 @@
+// Print jobs through CUPS, for raw data and for pages.
 #pragma once
 
 #include "platform/bytes.h"

@@ -34,8 +34,6 @@ void PauseBeforeRetry(const char* step) {
   poll(nullptr, 0, 5);
 }
 
-[[noreturn]] void Throw(const char* step, int code) { throw Failure(step, code, ErrorText(code)); }
-
 }  // namespace
 
 DescriptorChannel::DescriptorChannel(int descriptor, const char* step) : descriptor_(descriptor) {
@@ -63,7 +61,7 @@ Bytes DescriptorChannel::Read(Milliseconds timeout) {
     char buffer[kReadSize];
     const ssize_t count = read(descriptor_, buffer, sizeof buffer);
     if (count > 0) return Bytes(buffer, static_cast<std::size_t>(count));
-    if (count == 0) Throw("read", ECONNRESET);
+    if (count == 0) ThrowError("read", ECONNRESET);
     PauseBeforeRetry("read");
     if (deadline.MillisecondsLeft() == 0) break;
   }
@@ -97,11 +95,11 @@ std::unique_ptr<Channel> ConnectSocket(const sockaddr* address, socklen_t size, 
       socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, protocol), "socket");
   if (connect(channel->Descriptor(), address, size) == 0) return channel;
   if (errno != EINPROGRESS) ThrowLastError("connect");
-  if (!channel->Wait(POLLOUT, static_cast<int>(timeout.count()))) Throw("connect", ETIMEDOUT);
+  if (!channel->Wait(POLLOUT, static_cast<int>(timeout.count()))) ThrowError("connect", ETIMEDOUT);
   int error = 0;
   socklen_t error_size = sizeof error;
   if (getsockopt(channel->Descriptor(), SOL_SOCKET, SO_ERROR, &error, &error_size) != 0) ThrowLastError("connect");
-  if (error != 0) Throw("connect", error);
+  if (error != 0) ThrowError("connect", error);
   return channel;
 }
 

@@ -1,3 +1,4 @@
+// Finding USB printers on Linux.
 #pragma once
 
 #include "platform/ports.h"

@@ -25,7 +25,8 @@ constexpr Algorithm kAlgorithms[] = {
     {CALG_SHA_512, BCRYPT_SHA512_ALGORITHM},
 };
 
-[[noreturn]] void Fail(const char* step, DWORD code) { throw Failure(step, code, ErrorText(code)); }
+// These codes are declared as negative numbers, and reported as GetLastError would give them.
+[[noreturn]] void Fail(const char* step, DWORD code) { ThrowError(step, code); }
 
 const Algorithm& Find(DigestAlgorithm algorithm) {
   const Algorithm& row = kAlgorithms[static_cast<int>(algorithm)];

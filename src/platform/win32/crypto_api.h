@@ -42,8 +42,6 @@ using Context = Handle<const CERT_CONTEXT, FreeContext>;
 
 inline constexpr DWORD kEncoding = X509_ASN_ENCODING | PKCS_7_ASN_ENCODING;
 
-inline const BYTE* In(BytesView bytes) { return reinterpret_cast<const BYTE*>(bytes.data()); }
-inline BYTE* Out(Bytes& bytes) { return reinterpret_cast<BYTE*>(bytes.data()); }
 inline DWORD SizeOf(BytesView bytes) { return static_cast<DWORD>(bytes.size()); }
 
 // A provider without a key container that knows every digest.

@@ -15,15 +15,13 @@ namespace {
 
 constexpr GUID kSerialPortProfile = {0x1101, 0, 0x1000, {0x80, 0, 0, 0x80, 0x5F, 0x9B, 0x34, 0xFB}};
 
-[[noreturn]] void Throw(const char* step, int code) { throw Failure(step, code, ErrorText(code)); }
-
 // Winsock counts its users. It is never told that this one has left: that could cut off bytes still being sent.
 void StartWinsock() {
   static const int error = [] {
     WSADATA data;
     return WSAStartup(MAKEWORD(2, 2), &data);
   }();
-  if (error != 0) Throw("WSAStartup", error);
+  if (error != 0) ThrowError("WSAStartup", error);
 }
 
 class SocketChannel : public Channel {
@@ -42,12 +40,12 @@ class SocketChannel : public Channel {
     if (ioctlsocket(socket_, FIONBIO, &non_blocking) != 0) ThrowLastError("ioctlsocket");
     if (connect(socket_, address, size) == 0) return;
     if (WSAGetLastError() != WSAEWOULDBLOCK) ThrowLastError("connect");
-    if (!Wait(true, timeout)) Throw("connect", WSAETIMEDOUT);
+    if (!Wait(true, timeout)) ThrowError("connect", WSAETIMEDOUT);
     int error = 0, error_size = sizeof error;
     if (getsockopt(socket_, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &error_size) != 0) {
       ThrowLastError("connect");
     }
-    if (error != 0) Throw("connect", error);
+    if (error != 0) ThrowError("connect", error);
   }
 
   std::size_t Write(BytesView bytes, Milliseconds timeout) override {
@@ -64,7 +62,7 @@ class SocketChannel : public Channel {
     if (!Wait(false, timeout)) return {};
     char buffer[kReadSize];
     const int count = recv(socket_, buffer, sizeof buffer, 0);
-    if (count <= 0) Throw("recv", count == 0 ? WSAECONNRESET : WSAGetLastError());
+    if (count <= 0) ThrowError("recv", count == 0 ? WSAECONNRESET : WSAGetLastError());
     return Bytes(buffer, static_cast<std::size_t>(count));
   }
 
@@ -104,9 +102,9 @@ std::unique_ptr<Channel> Ports::OpenTcp(const std::string& host, const std::stri
   ADDRINFOW hints{};
   hints.ai_socktype = SOCK_STREAM;
   ADDRINFOW* first = nullptr;
-  if (host.empty()) Throw("getaddrinfo", WSAHOST_NOT_FOUND);  // Winsock would take it for this machine
+  if (host.empty()) ThrowError("getaddrinfo", WSAHOST_NOT_FOUND);  // Winsock would take it for this machine
   if (const int error = GetAddrInfoW(Widen(host).c_str(), Widen(port).c_str(), &hints, &first)) {
-    Throw("getaddrinfo", error);
+    ThrowError("getaddrinfo", error);
   }
   const ScopeExit free_addresses([&] { FreeAddrInfoW(first); });
   const Deadline deadline(timeout);

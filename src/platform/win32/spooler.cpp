@@ -40,7 +40,7 @@ void PrintRaw(const std::string& printer, const std::string& document, BytesView
     if (!ok || written == 0) {
       const DWORD code = ok ? ERROR_WRITE_FAULT : GetLastError();
       AbortPrinter(queue);
-      throw Failure("WritePrinter", code, ErrorText(code));
+      ThrowError("WritePrinter", code);
     }
     bytes.remove_prefix(written);
   }

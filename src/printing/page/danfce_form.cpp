@@ -5,6 +5,7 @@
 #include "common/masks.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "printing/page/adjustments.h"
 
 namespace zelt {
@@ -92,8 +93,8 @@ std::string TZeltNFeDANFCeFortesFr::ConsumerDocument(std::string_view foreign_la
   if (!HasConsumer()) return "CONSUMIDOR NÃO IDENTIFICADO";
   if (!consumer.idEstrangeiro.empty())
     return "CONSUMIDOR " + std::string(foreign_label) + ": " + consumer.idEstrangeiro;
-  return TrimView(consumer.CNPJCPF).size() < 12 ? "CONSUMIDOR CPF: " + MascararCPF(consumer.CNPJCPF)
-                                                : "CONSUMIDOR CNPJ: " + MascararCNPJ(consumer.CNPJCPF);
+  return TrimView(consumer.CNPJCPF).size() <= kCpfLength ? "CONSUMIDOR CPF: " + MascararCPF(consumer.CNPJCPF)
+                                                         : "CONSUMIDOR CNPJ: " + MascararCNPJ(consumer.CNPJCPF);
 }
 
 std::string TZeltNFeDANFCeFortesFr::ConsumerAddress() const {

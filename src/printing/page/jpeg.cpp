@@ -13,7 +13,6 @@
 namespace zelt {
 namespace {
 
-constexpr std::uint64_t kMaxPixels = 32'000'000;  // a progressive file is held whole, however much it is reduced
 constexpr unsigned kAmpleSide = 1600;
 constexpr int kMaxScans = 100;  // encoders write about ten; each takes a few bytes and walks the whole picture
 
@@ -55,10 +54,11 @@ Bitmap DecodeJpeg(BytesView file) {
   const ScopeExit destroy([&] { jpeg_destroy_decompress(&reader); });
   errors.Guard([&] {
     jpeg_create_decompress(&reader);
-    jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(file.data()), file.size());
+    jpeg_mem_src(&reader, In(file), file.size());
     jpeg_read_header(&reader, TRUE);
   });
-  if (std::uint64_t{reader.image_width} * reader.image_height > kMaxPixels) throw EZeltImage("Imagem muito grande");
+  // A progressive file is held whole, however much it is reduced.
+  if (std::int64_t{reader.image_width} * reader.image_height > kMaxPixels) throw EZeltImage("Imagem muito grande");
 
   const bool cmyk = reader.num_components == 4;
   reader.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;

@@ -4,12 +4,12 @@
 #include <array>
 #include <bit>
 
+#include "common/bits.h"
 #include "common/strings.h"
 
 namespace zelt {
 namespace {
 
-constexpr std::int64_t kMaxPixels = 32'000'000;
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;  // the oldest form, with 16-bit sizes
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -171,11 +171,7 @@ Bitmap DecodeBmp(BytesView file) {
 
 std::uint32_t BmpField(BytesView file, std::uint64_t offset, int size) {
   if (offset + size > file.size()) ThrowBadBmp();
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) {
-    value = value << 8 | static_cast<std::uint8_t>(file[static_cast<std::size_t>(offset) + i]);
-  }
-  return value;
+  return FromLittleEndian(file.substr(static_cast<std::size_t>(offset), size));
 }
 
 void ThrowBadBmp() { throw EZeltImage("Imagem BMP inválida"); }

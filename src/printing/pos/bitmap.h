@@ -16,7 +16,7 @@ struct EZeltImage : std::runtime_error {
 using TColor = std::uint32_t;  // red in the lowest byte, then green and blue
 
 inline constexpr TColor kBlack = 0x000000;
-inline constexpr TColor kWhite = 0xFFFFFF;
+inline constexpr std::int64_t kMaxPixels = 32'000'000;  // a larger picture is refused
 
 struct Rgb {
   std::uint8_t r, g, b;

@@ -1,5 +1,6 @@
 #include "printing/pos/qr_bitmap.h"
 
+#include "common/encoding.h"
 #include "common/text.h"
 #include "platform/qr_code.h"
 #include "platform/unicode.h"
@@ -26,7 +27,7 @@ Bytes Payload(std::string_view text, QrEncoding encoding) {
     case QrEncoding::kNumeric: return FiltrarDigitos(text);
     case QrEncoding::kAlphanumeric: return FiltrarCaracteres(text, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:");
     case QrEncoding::kLatin1: return Latin1(text);
-    case QrEncoding::kUtf8WithSignature: return "\xEF\xBB\xBF" + Bytes(text);
+    case QrEncoding::kUtf8WithSignature: return Bytes(kUtf8Mark).append(text);
     default: return Bytes(text);
   }
 }

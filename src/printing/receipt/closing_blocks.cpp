@@ -5,6 +5,7 @@
 #include "common/masks.h"
 #include "common/numbers.h"
 #include "common/text.h"
+#include "common/validator.h"
 #include "printing/pos/pos_printer.h"
 #include "printing/pos/tag_text.h"
 #include "printing/receipt/columns.h"
@@ -25,8 +26,8 @@ std::string StreetAddress(const Location& place) {
 
 std::string ConsumerDocument(const TDest& dest) {
   if (!dest.idEstrangeiro.empty()) return "Id. Estrangeiro " + dest.idEstrangeiro;
-  return TamanhoTexto(TrimView(dest.CNPJCPF)) < 12 ? "CPF " + MascararCPF(dest.CNPJCPF)
-                                                   : "CNPJ " + MascararCNPJ(dest.CNPJCPF);
+  return TamanhoTexto(TrimView(dest.CNPJCPF)) <= kCpfLength ? "CPF " + MascararCPF(dest.CNPJCPF)
+                                                            : "CNPJ " + MascararCNPJ(dest.CNPJCPF);
 }
 
 }  // namespace

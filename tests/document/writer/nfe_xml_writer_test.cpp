@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "common/access_key.h"
-#include "common/text.h"
 #include "common/xml_text.h"
 #include "support/fake_clock.h"
 #include "support/invoices/invoices.h"

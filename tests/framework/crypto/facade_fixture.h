@@ -1,3 +1,4 @@
+// What the tests of the security facade share.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 
 #include "common/encoding.h"
 #include "common/signature_text.h"
-#include "common/text.h"
 #include "common/xml_text.h"
 #include "facade_fixture.h"
 #include "platform/process.h"

@@ -1,5 +1,4 @@
 #include "common/exceptions.h"
-#include "common/text.h"
 #include "common/xml_text.h"
 #include "nfe/services/authorization_service.h"
 #include "nfe/services/receipt_service.h"

@@ -1,6 +1,4 @@
 // The component's tasks that join several services, or a service and the report or the mail.
-#include "common/exceptions.h"
-#include "common/text.h"
 #include "framework/mail/mail.h"
 #include "nfe/correction_letters.h"
 #include "nfe/report/danfe_report.h"

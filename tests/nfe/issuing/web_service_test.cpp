@@ -2,14 +2,12 @@
 #include "common/encoding.h"
 #include "common/exceptions.h"
 #include "common/text.h"
-#include "common/xml_text.h"
 #include "framework/integrator/integrator.h"
 #include "nfe/services/authorization_service.h"
 #include "nfe/services/free_form_service.h"
 #include "nfe/services/status_service.h"
 #include "support/authority/issuer.h"
 #include "support/errors.h"
-#include "support/tools.h"
 
 namespace zelt::test {
 namespace {

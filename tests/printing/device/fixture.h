@@ -1,3 +1,4 @@
+// What the tests of the device and its ports share.
 #pragma once
 
 #include <gtest/gtest.h>

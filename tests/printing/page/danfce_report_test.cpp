@@ -2,7 +2,6 @@
 
 #include "common/exceptions.h"
 #include "common/files.h"
-#include "common/numbers.h"
 #include "common/text.h"
 #include "fixture.h"
 #include "nfe/nfe_component.h"

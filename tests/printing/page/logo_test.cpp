@@ -7,7 +7,6 @@
 
 #include "printing/page/adjustments.h"
 #include "printing/page/jpeg.h"
-#include "support/bmp_file.h"
 #include "support/temp_folder.h"
 
 namespace zelt::test {

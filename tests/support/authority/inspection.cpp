@@ -29,8 +29,6 @@ std::string Take(xmlChar* text) {
   return copy;
 }
 
-const unsigned char* Unsigned(BytesView bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
-
 // Generic, since libxml2's versions differ on whether the error is const.
 constexpr auto kCollectError = [](void* text, auto* error) {
   *static_cast<std::string*>(text) += error->message ? error->message : "error\n";
@@ -75,14 +73,14 @@ Bytes Digest(const EVP_MD* method, BytesView data) {
 }
 
 Certificate ReadDer(const Bytes& der) {
-  const unsigned char* cursor = Unsigned(der);
+  const unsigned char* cursor = In(der);
   return Certificate(d2i_X509(nullptr, &cursor, static_cast<long>(der.size())));
 }
 
 bool Verifies(X509* signer, const EVP_MD* method, BytesView data, BytesView signature) {
   const Handle<EVP_MD_CTX, EVP_MD_CTX_free> context(EVP_MD_CTX_new());
   return EVP_DigestVerifyInit(context.get(), nullptr, method, nullptr, X509_get0_pubkey(signer)) == 1 &&
-         EVP_DigestVerify(context.get(), Unsigned(signature), signature.size(), Unsigned(data), data.size()) == 1;
+         EVP_DigestVerify(context.get(), In(signature), signature.size(), In(data), data.size()) == 1;
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ Element Element::Parse(std::string_view xml) {
 std::string Element::Name() const { return node_ ? TextOf(node_->name) : ""; }
 std::string Element::Namespace() const { return node_ && node_->ns ? TextOf(node_->ns->href) : ""; }
 std::string Element::Text() const { return Take(xmlNodeGetContent(node_)); }
-std::string Element::Attribute(const char* name) const { return Take(xmlGetProp(node_, Unsigned(name))); }
+std::string Element::Attribute(const char* name) const { return Take(xmlGetProp(node_, In(name))); }
 int Element::Number(std::string_view child) const { return StrToIntDef(Text(child), 0); }
 
 std::vector<Element> Element::Children(std::string_view name) const {

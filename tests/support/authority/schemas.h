@@ -11,7 +11,7 @@ void WriteSchemaFolder(const std::string& folder);
 // The set in a temporary folder that lasts as long as the process; with its separator.
 const std::string& CompleteSchemaFolder();
 
-// The original of one file of the set, such as "enviNFe_v4.00.xsd"; empty when the set has none of that name.
+// The source of one file of the set, such as "enviNFe_v4.00.xsd"; empty when the set has none of that name.
 std::string SchemaSource(const std::string& name);
 
 }  // namespace zelt::test

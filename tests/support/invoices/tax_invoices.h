@@ -1,3 +1,4 @@
+// Sample invoices for the tax groups.
 #pragma once
 
 #include "support/invoices/invoices.h"
