@@ -62,16 +62,16 @@ std::uint32_t LittleEndian(BytesView record, std::size_t offset, std::size_t siz
 
 }  // namespace
 
-Compressao DetectarCompressao(BytesView dados) {
-  if (dados.starts_with("\x1F\x8B\x08")) return Compressao::Gzip;
-  if (dados.starts_with("\x78\x9C")) return Compressao::Zlib;
-  return dados.starts_with("PK\x03\x04") ? Compressao::Zip : Compressao::Nenhuma;
+CompressionKind DetectarCompressao(BytesView dados) {
+  if (dados.starts_with("\x1F\x8B\x08")) return CompressionKind::kGzip;
+  if (dados.starts_with("\x78\x9C")) return CompressionKind::kZlib;
+  return dados.starts_with("PK\x03\x04") ? CompressionKind::kZip : CompressionKind::kNone;
 }
 
 Bytes DescomprimirDados(BytesView dados, std::size_t limit) {
-  const Compressao kind = DetectarCompressao(dados);
-  if (kind == Compressao::Zip) return DescomprimirZip(dados, limit);
-  return Inflate(dados, kind == Compressao::Gzip ? kGzip : kZlib, limit);
+  const CompressionKind kind = DetectarCompressao(dados);
+  if (kind == CompressionKind::kZip) return DescomprimirZip(dados, limit);
+  return Inflate(dados, kind == CompressionKind::kGzip ? kGzip : kZlib, limit);
 }
 
 // Sizes and checksum come from the directory, since a streamed archive leaves them out of the entry's own header.

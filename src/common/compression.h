@@ -11,12 +11,12 @@ struct ECompressionError : std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-enum class Compressao { Nenhuma, Zlib, Gzip, Zip };
+enum class CompressionKind { kNone, kZlib, kGzip, kZip };
 
 // Far above any real payload; it keeps a hostile one from exhausting a 32-bit host.
 inline constexpr std::size_t kMaxDecompressedSize = 64 << 20;
 
-Compressao DetectarCompressao(BytesView dados);
+CompressionKind DetectarCompressao(BytesView dados);
 
 // A gzip member, a zlib stream or the first entry of a zip archive. Damaged or oversized data throws.
 Bytes DescomprimirDados(BytesView dados, std::size_t limit = kMaxDecompressedSize);

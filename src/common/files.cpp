@@ -79,7 +79,7 @@ std::string ExtractFileName(std::string_view path) {
   return std::string(path.substr(path.find_last_of(platform::kPathSeparators) + 1));
 }
 
-NomeArquivo SepararNomeArquivo(std::string_view arquivo) {
+FileNameParts SepararNomeArquivo(std::string_view arquivo) {
   const std::string name = ExtractFileName(arquivo);
   const std::size_t dot = name.rfind('.');
   return {CaminhoComBarra(ExtractFilePath(arquivo)), name.substr(0, dot), std::string(Slice(name, dot))};
@@ -87,7 +87,7 @@ NomeArquivo SepararNomeArquivo(std::string_view arquivo) {
 
 std::string MontarNomeArquivo(std::string_view pasta, std::string_view nome_padrao, std::string_view nome,
                               std::string_view extensao) {
-  const NomeArquivo parts = SepararNomeArquivo(TrimView(IsBlank(nome) ? nome_padrao : nome));
+  const FileNameParts parts = SepararNomeArquivo(TrimView(IsBlank(nome) ? nome_padrao : nome));
   return TextoOuPadrao(parts.pasta, CaminhoComBarra(pasta)) + parts.nome + TextoOuPadrao(parts.extensao, extensao);
 }
 
@@ -112,14 +112,14 @@ void ForceDirectories(const std::string& path) {
   });
 }
 
-Strings ListarArquivos(std::string_view mascara, bool com_pasta, OrdemArquivos ordem, bool decrescente) {
+Strings ListarArquivos(std::string_view mascara, bool com_pasta, FileOrder ordem, bool decrescente) {
   const std::string folder = ExtractFilePath(mascara), mask = ExtractFileName(mascara);
   std::vector<platform::FileInfo> entries = platform::ListFolder(folder);
   std::erase_if(entries, [&](const auto& entry) { return !MatchesMask(entry.name, mask); });
 
-  if (ordem != OrdemArquivos::Nenhuma) {
+  if (ordem != FileOrder::kNone) {
     const auto key = [&](const platform::FileInfo& entry) {
-      return std::tuple(ordem == OrdemArquivos::Data ? entry.modified : 0, LowerCase(entry.name));
+      return std::tuple(ordem == FileOrder::kDate ? entry.modified : 0, LowerCase(entry.name));
     };
     std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
     if (decrescente) std::reverse(entries.begin(), entries.end());

@@ -12,13 +12,13 @@ std::string CaminhoAplicacao();                       // the host program's fold
 std::string ExtractFilePath(std::string_view path);  // with its separator
 std::string ExtractFileName(std::string_view path);
 
-struct NomeArquivo {
+struct FileNameParts {
   std::string pasta;
   std::string nome;
   std::string extensao;  // with its dot
 };
 
-NomeArquivo SepararNomeArquivo(std::string_view arquivo);
+FileNameParts SepararNomeArquivo(std::string_view arquivo);
 // The given name, else the default one, completed with the folder and the extension where it lacks its own.
 std::string MontarNomeArquivo(std::string_view pasta, std::string_view nome_padrao, std::string_view nome,
                               std::string_view extensao);
@@ -27,10 +27,10 @@ bool FileExists(const std::string& path);  // anything but a folder
 bool DirectoryExists(const std::string& path);
 void ForceDirectories(const std::string& path);
 
-enum class OrdemArquivos { Nenhuma, Data, Nome };
+enum class FileOrder { kNone, kDate, kName };
 
 // The mask is a folder and a name with "*" and "?", matched without regard to case.
-Strings ListarArquivos(std::string_view mascara, bool com_pasta = true, OrdemArquivos ordem = OrdemArquivos::Nenhuma,
+Strings ListarArquivos(std::string_view mascara, bool com_pasta = true, FileOrder ordem = FileOrder::kNone,
                        bool decrescente = false);
 bool ExistemArquivos(std::string_view mascara);
 

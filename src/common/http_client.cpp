@@ -163,7 +163,7 @@ void TZeltHTTP::HTTPMethod(std::string_view Method, std::string_view AURL) {
   if (socket_error != 0) Log(4, fmt::format("  Sock.LastError: {} - {}", socket_error, socket_text));
   if (IsCompressed(HTTPSend.ResponseHeaders)) {
     Log(3, "    Decompress Content");
-    if (DetectarCompressao(response.body) != Compressao::Nenhuma) response.body = DescomprimirDados(response.body);
+    if (DetectarCompressao(response.body) != CompressionKind::kNone) response.body = DescomprimirDados(response.body);
   }
   response_ = std::move(response.body);
   if (NivelLog >= 3) Log(3, "  Resp.Body: \r\n" + response_);
@@ -195,7 +195,7 @@ platform::HttpResponse TZeltHTTP::SendFollowingRedirects(std::string_view method
     request.headers = HeadersFor(url, send);
     request.body = send.Document;
     request.observer = NivelLog >= 4 ? &socket_log : nullptr;
-    platform::HttpResponse response = platform::Exchange(platform::HttpEngine::Curl, request, never);
+    platform::HttpResponse response = platform::Exchange(platform::HttpEngine::kCurl, request, never);
 
     const std::optional<Redirect> redirect = FindRedirect(url_, request.method, response);
     if (!redirect || redirects == kMaxRedirects) return response;

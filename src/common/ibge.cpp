@@ -173,7 +173,7 @@ std::string TZeltIBGE::ConsultarURL(const std::string& path) {
 std::string TZeltIBGE::LerRespostaTexto() const {
   const Bytes& body = HTTPResponse();
   // JSON is UTF-8 whether or not the server says so; only what cannot be UTF-8 is taken as ANSI.
-  return DecodificarUTF8(DetectarCompressao(body) == Compressao::Nenhuma ? body : DescomprimirDados(body));
+  return DecodificarUTF8(DetectarCompressao(body) == CompressionKind::kNone ? body : DescomprimirDados(body));
 }
 
 const std::string& TZeltIBGE::CacheArquivo() {

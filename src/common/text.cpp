@@ -18,11 +18,11 @@ std::size_t BytesOf(std::string_view text, std::int64_t count) {
   return text.size();
 }
 
-enum class Fill { Before, Around, After };
+enum class Fill { kBefore, kAround, kAfter };
 
 std::string Padded(std::string_view text, int missing, char fill, Fill where) {
   if (missing <= 0) return std::string(text);
-  const int before = where == Fill::Before ? missing : where == Fill::Around ? missing / 2 : 0;
+  const int before = where == Fill::kBefore ? missing : where == Fill::kAround ? missing / 2 : 0;
   std::string result(before, fill);
   result.append(text).append(missing - before, fill);
   return result;
@@ -68,27 +68,27 @@ std::string SubTexto(std::string_view texto, int inicio, int quantidade) {
 }
 
 std::string CompletarDireita(std::string_view texto, int largura, char caractere) {
-  return FitText(texto, largura, caractere, Fill::After);
+  return FitText(texto, largura, caractere, Fill::kAfter);
 }
 
 std::string CompletarEsquerda(std::string_view texto, int largura, char caractere) {
-  return FitText(texto, largura, caractere, Fill::Before);
+  return FitText(texto, largura, caractere, Fill::kBefore);
 }
 
 std::string CompletarCentro(std::string_view texto, int largura, char caractere) {
-  return FitText(texto, largura, caractere, Fill::Around);
+  return FitText(texto, largura, caractere, Fill::kAround);
 }
 
 Bytes CompletarDireitaAnsi(BytesView bytes, int largura, char caractere) {
-  return FitBytes(bytes, largura, caractere, Fill::After);
+  return FitBytes(bytes, largura, caractere, Fill::kAfter);
 }
 
 Bytes CompletarEsquerdaAnsi(BytesView bytes, int largura, char caractere) {
-  return FitBytes(bytes, largura, caractere, Fill::Before);
+  return FitBytes(bytes, largura, caractere, Fill::kBefore);
 }
 
 Bytes CompletarCentroAnsi(BytesView bytes, int largura, char caractere) {
-  return FitBytes(bytes, largura, caractere, Fill::Around);
+  return FitBytes(bytes, largura, caractere, Fill::kAround);
 }
 
 std::string ZerosEsquerda(std::string_view texto, int largura) {

@@ -15,7 +15,7 @@ SchemaFile SchemaFolder::Find(const std::string& folder, std::string_view name, 
   if (name.empty()) return {.version = version};
   if (folder != folder_ || files_.empty()) {
     folder_ = folder;
-    files_ = ListarArquivos(folder + "*.xsd", false, OrdemArquivos::Nome);
+    files_ = ListarArquivos(folder + "*.xsd", false, FileOrder::kName);
   }
   if (files_.empty()) throw EZeltDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + folder);
 

@@ -107,18 +107,18 @@ std::string TZeltNFe::LerVersaoDeParams(TLayOut LayOutServico) {
   return FormatFixed(version, 2);
 }
 
-std::string TZeltNFe::GerarChaveContingencia(const TNFe& FNFe) {
+std::string TZeltNFe::GerarChaveContingencia(const TNFe& nfe) {
   using enum TZeltTipoEmissao;
-  const TIde& ide = FNFe.Ide;
-  const auto& totals = FNFe.Total.ICMSTot;
-  const bool abroad = FNFe.Dest.EnderDest.UF == "EX";
-  const int city = ide.tpNF == TTipoNFe::tnSaida ? FNFe.Dest.EnderDest.cMun : FNFe.Emit.EnderEmit.cMun;
+  const TIde& ide = nfe.Ide;
+  const auto& totals = nfe.Total.ICMSTot;
+  const bool abroad = nfe.Dest.EnderDest.UF == "EX";
+  const int city = ide.tpNF == TTipoNFe::tnSaida ? nfe.Dest.EnderDest.cMun : nfe.Emit.EnderEmit.cMun;
   const bool contingency = IsOneOf(ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS);
   const std::int64_t cents = RoundToEven(static_cast<double>(totals.vNF.Scaled()) / 100);
 
   const std::string key = fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : InteiroComZeros(city, 2),
                                       contingency ? TipoEmissaoParaTexto(ide.tpEmis) : "0",
-                                      ZerosEsquerda(abroad ? "" : FNFe.Dest.CNPJCPF, 14), InteiroComZeros(cents, 14),
+                                      ZerosEsquerda(abroad ? "" : nfe.Dest.CNPJCPF, 14), InteiroComZeros(cents, 14),
                                       totals.vICMS != 0 ? 1 : 2, totals.vST != 0 ? 1 : 2, ide.dEmi.Parts().day);
 
   // The weights run from 2 to 9, starting at the last digit.

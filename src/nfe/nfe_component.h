@@ -36,7 +36,7 @@ class TZeltNFe : public TZeltDFe {
   static bool EhAutorizacao(TqrmVersaoDF AVersao, TqrmModeloDF AModelo, int AUFCodigo);
   static TqrmVersaoQrCode AjustarVersaoQRCode(TqrmVersaoQrCode AVersaoQRCode, TqrmVersaoDF AVersaoXML);
   static TSchemaNFe IdentificaSchema(std::string_view AXML);
-  static std::string GerarChaveContingencia(const TNFe& FNFe);
+  static std::string GerarChaveContingencia(const TNFe& nfe);
 
   TStatusZeltNFe Status() const { return status_; }
   void SetStatus(TStatusZeltNFe stNewStatus);
@@ -57,7 +57,7 @@ class TZeltNFe : public TZeltDFe {
   std::string LerVersaoDeParams(TLayOut LayOutServico);
 
   // QR-code versions 1 and 2 throw EZeltNFeException without a CSC.
-  std::string GetURLQRCode(const TNFe& FNFe);
+  std::string GetURLQRCode(const TNFe& nfe);
   std::string GetURLQRCode(int CUF, TZeltTipoAmbiente TipoAmbiente, std::string_view AChaveNFe,
                            std::string_view Destinatario, DateTime DataHoraEmissao, Amount ValorTotalNF,
                            Amount ValorTotalICMS, std::string_view DigestValue, double Versao);

@@ -99,17 +99,17 @@ TqrmVersaoQrCode TZeltNFe::AjustarVersaoQRCode(TqrmVersaoQrCode AVersaoQRCode, T
   return AVersaoXML < TqrmVersaoDF::ve400 ? veqr000 : std::max(AVersaoQRCode, veqr100);
 }
 
-std::string TZeltNFe::GetURLQRCode(const TNFe& FNFe) {
-  const TDest& dest = FNFe.Dest;
-  const Sale sale{.state = FNFe.Ide.cUF,
-                  .environment = FNFe.Ide.tpAmb,
-                  .key = FiltrarDigitos(FNFe.infNFe.ID),
+std::string TZeltNFe::GetURLQRCode(const TNFe& nfe) {
+  const TDest& dest = nfe.Dest;
+  const Sale sale{.state = nfe.Ide.cUF,
+                  .environment = nfe.Ide.tpAmb,
+                  .key = FiltrarDigitos(nfe.infNFe.ID),
                   .recipient = dest.idEstrangeiro.empty() ? FiltrarDigitos(dest.CNPJCPF) : Trim(dest.idEstrangeiro),
-                  .issued = FNFe.Ide.dEmi,
-                  .total = FNFe.Total.ICMSTot.vNF,
-                  .icms = FNFe.Total.ICMSTot.vICMS,
-                  .digest = FNFe.signature.DigestValue};
-  const TqrmVersaoQrCode version = std::max(VersionFor(*this, FNFe.infNFe.Versao), veqr100);
+                  .issued = nfe.Ide.dEmi,
+                  .total = nfe.Total.ICMSTot.vNF,
+                  .icms = nfe.Total.ICMSTot.vICMS,
+                  .digest = nfe.signature.DigestValue};
+  const TqrmVersaoQrCode version = std::max(VersionFor(*this, nfe.infNFe.Versao), veqr100);
   const std::string address = TableAddress(*this, "URL-QRCode", sale.state, sale.environment, version);
   if (version == veqr300) return Version3(*this, address, sale, dest);
   return version == veqr200 ? Version2(*this, address, sale) : Version1(*this, address, sale);

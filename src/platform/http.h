@@ -14,7 +14,7 @@ namespace zelt::platform {
 
 class Certificate;
 
-enum class HttpEngine { Curl, WinHttp, WinInet };  // outside Windows, all three are libcurl
+enum class HttpEngine { kCurl, kWinHttp, kWinInet };  // outside Windows, all three are libcurl
 
 struct HttpProxy {
   std::string host;

@@ -11,7 +11,7 @@ namespace zelt {
 namespace {
 
 TEST(Files, NamesKeepAllButTheirFinalExtension) {
-  const NomeArquivo parts = SepararNomeArquivo("pasta/a.pdf-cópia.pdf");
+  const FileNameParts parts = SepararNomeArquivo("pasta/a.pdf-cópia.pdf");
   EXPECT_EQ(parts.pasta + '|' + parts.nome + '|' + parts.extensao, "pasta/|a.pdf-cópia|.pdf");
   EXPECT_EQ(MontarNomeArquivo("saída/", "padrão", " ", ".pdf"), "saída/padrão.pdf");
   EXPECT_EQ(MontarNomeArquivo("saída/", "padrão", "outra/x.txt", ".pdf"), "outra/x.txt");
@@ -35,7 +35,7 @@ TEST(Files, AreReplacedWholeAndLeaveNothingBeside) {
 TEST(Files, MasksIgnoreCase) {
   const test::TempFolder folder;
   for (const char* name : {"b.XSD", "A.xsd", "é.xsd.bak"}) folder.Write(name, "x");
-  EXPECT_EQ(ListarArquivos(folder / "*.xsd", false, OrdemArquivos::Nome, true), (Strings{"b.XSD", "A.xsd"}));
+  EXPECT_EQ(ListarArquivos(folder / "*.xsd", false, FileOrder::kName, true), (Strings{"b.XSD", "A.xsd"}));
   EXPECT_TRUE(ExistemArquivos(folder / "?.*.b*"));
   EXPECT_FALSE(ExistemArquivos(folder / "*.xml"));
 }

@@ -79,7 +79,7 @@ TEST(HttpClient, FollowsElevenRedirectsAndReportsTheLastAnswer) {
 
 TEST(HttpClient, PresentsEachFormOfCertificateAndLogsNoSecret) {
   const HttpServer server([](const ReceivedRequest& request) { return Reply{request.client_name}; },
-                          Security::MutualTls);
+                          Security::kMutualTls);
   const TempFolder folder;
   const TestCertificate& client = ClientCertificate();
   const std::function<void(TZeltHTTP&)> forms[] = {
@@ -113,10 +113,10 @@ TEST(HttpClient, ReportsFailuresBelowHttp) {
   const auto stall = [](const ReceivedRequest&) { return Reply::Stall(); };
   const auto cut_short = [](const ReceivedRequest&) { return Reply{"meta", 200, {"Content-Length: 6"}}; };
   const std::tuple<HttpServer::Handler, Security, std::string> cases[] = {
-      {stall, Security::UnknownRoot, "10091"},
-      {stall, Security::WrongHost, "10091"},
-      {stall, Security::None, "10060"},
-      {cut_short, Security::None, "10054"},
+      {stall, Security::kUnknownRoot, "10091"},
+      {stall, Security::kWrongHost, "10091"},
+      {stall, Security::kNone, "10060"},
+      {cut_short, Security::kNone, "10054"},
   };
   for (const auto& [handler, security, code] : cases) {
     const HttpServer server(handler, security);

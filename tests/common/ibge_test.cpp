@@ -73,7 +73,7 @@ class Ibge : public testing::Test {
   const HttpServer server_{[this](const ReceivedRequest& request) {
                              return down_ ? Reply{"", 503} : Service(request);
                            },
-                           Security::Tls};
+                           Security::kTls};
   TZeltIBGE ibge_ = Connect();
 };
 

@@ -25,11 +25,11 @@ namespace openssl = platform::openssl;
 using TlsContext = Handle<SSL_CTX, SSL_CTX_free>;
 
 TlsContext MakeTlsContext(Security security) {
-  if (security == Security::None) return nullptr;
+  if (security == Security::kNone) return nullptr;
   TrustTestRoot();
-  const TestCertificate own = security == Security::UnknownRoot ? MakeServerCertificate("localhost", false)
-                              : security == Security::WrongHost ? MakeServerCertificate("outro.example")
-                                                                : ServerCertificate();
+  const TestCertificate own = security == Security::kUnknownRoot ? MakeServerCertificate("localhost", false)
+                              : security == Security::kWrongHost ? MakeServerCertificate("outro.example")
+                                                                 : ServerCertificate();
   TlsContext context(SSL_CTX_new(TLS_server_method()));
   const openssl::Key key = ReadKey(own.key_pem);
   if (SSL_CTX_use_certificate(context.get(), ReadCertificate(own.certificate_pem).get()) != 1 ||
@@ -39,7 +39,7 @@ TlsContext MakeTlsContext(Security security) {
   SSL_CTX_set_session_cache_mode(context.get(), SSL_SESS_CACHE_OFF);
   SSL_CTX_set_options(context.get(), SSL_OP_NO_TICKET);
   SSL_CTX_set_num_tickets(context.get(), 0);
-  if (security == Security::MutualTls) {
+  if (security == Security::kMutualTls) {
     const openssl::X509Certificate root = ReadCertificate(RootCertificate().certificate_pem);
     X509_STORE_add_cert(SSL_CTX_get_cert_store(context.get()), root.get());
     SSL_CTX_add_client_CA(context.get(), root.get());
@@ -178,8 +178,8 @@ class HttpServer::Implementation {
     const std::optional<ReceivedRequest> request = ReadRequest(channel);
     if (!request) return;
     const Reply reply = Answer(*request);
-    if (reply.action == Reply::Action::Answer) channel.WriteLast(ReplyText(reply));
-    while (reply.action == Reply::Action::Stall && !socket.Receive().empty()) {
+    if (reply.action == Reply::Action::kAnswer) channel.WriteLast(ReplyText(reply));
+    while (reply.action == Reply::Action::kStall && !socket.Receive().empty()) {
     }
   }
 

@@ -20,23 +20,23 @@ struct ReceivedRequest {
 };
 
 struct Reply {
-  enum class Action { Answer, Stall, Drop };
+  enum class Action { kAnswer, kStall, kDrop };
 
-  static Reply Stall() { return {.action = Action::Stall}; }  // silent until the client leaves or the server ends
-  static Reply Drop() { return {.action = Action::Drop}; }    // closes the connection without a word
+  static Reply Stall() { return {.action = Action::kStall}; }  // silent until the client leaves or the server ends
+  static Reply Drop() { return {.action = Action::kDrop}; }    // closes the connection without a word
 
   Bytes body;
   int status = 200;
   Strings headers;  // Content-Length is added unless it is there
-  Action action = Action::Answer;
+  Action action = Action::kAnswer;
 };
 
 enum class Security {
-  None,
-  Tls,
-  MutualTls,    // demands a client certificate issued under the test root
-  UnknownRoot,  // TLS under a root that nobody trusts
-  WrongHost,    // TLS under the test root, for another host's name
+  kNone,
+  kTls,
+  kMutualTls,    // demands a client certificate issued under the test root
+  kUnknownRoot,  // TLS under a root that nobody trusts
+  kWrongHost,    // TLS under the test root, for another host's name
 };
 
 // Makes this process trust the test root, on either system, until it ends. A server with TLS calls it.
@@ -47,7 +47,7 @@ class HttpServer {
   // Runs on the server's threads, one request at a time. An exception becomes a 500 with its message.
   using Handler = std::function<Reply(const ReceivedRequest&)>;
 
-  explicit HttpServer(Handler handler, Security security = Security::None);
+  explicit HttpServer(Handler handler, Security security = Security::kNone);
   ~HttpServer();
 
   int Port() const;

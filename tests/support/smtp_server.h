@@ -25,10 +25,10 @@ struct ReceivedMail {
   std::vector<ReceivedPart> parts;  // those with content, in order
 };
 
-enum class SmtpSecurity { None, StartTls, Tls };
+enum class SmtpSecurity { kNone, kStartTls, kTls };
 
 struct SmtpOptions {
-  SmtpSecurity security = SmtpSecurity::StartTls;
+  SmtpSecurity security = SmtpSecurity::kStartTls;
   const TestCertificate* certificate = nullptr;  // the trusted one for localhost by default
   bool delivery_notices = false;
 };
@@ -48,8 +48,8 @@ class SmtpServer {
     mail.Port = port_;
     mail.Username = kUser;
     mail.Password = kPassword;
-    mail.SetTLS = security_ == SmtpSecurity::StartTls;
-    mail.SetSSL = security_ == SmtpSecurity::Tls;
+    mail.SetTLS = security_ == SmtpSecurity::kStartTls;
+    mail.SetSSL = security_ == SmtpSecurity::kTls;
     mail.From = "loja@example.com";
   }
 

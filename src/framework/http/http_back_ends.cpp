@@ -8,7 +8,7 @@ namespace zelt {
 
 TDFeHttpWinHttp::TDFeHttpWinHttp(TSSLHttpLib kind, HttpSettingsSource settings)
     : TDFeSSLHttpClass(std::move(settings)),
-      engine_(kind == TSSLHttpLib::httpWinINet ? platform::HttpEngine::WinInet : platform::HttpEngine::WinHttp,
+      engine_(kind == TSSLHttpLib::httpWinINet ? platform::HttpEngine::kWinInet : platform::HttpEngine::kWinHttp,
               cancellation_) {}
 
 void TDFeHttpWinHttp::Transmit() {
@@ -44,7 +44,7 @@ void CurlBackEnd::Exchange(platform::HttpRequest request, const HttpSettings& se
   request.proxy = settings.proxy;
   request.timeout_ms = settings.TimeOut;
   request.certificate = settings.certificate.get();
-  platform::HttpResponse response = platform::Exchange(platform::HttpEngine::Curl, request, cancellation_);
+  platform::HttpResponse response = platform::Exchange(platform::HttpEngine::kCurl, request, cancellation_);
   http_result_code_ = response.status;
   HeaderResp.Lines = std::move(response.headers);
   DataResp = std::move(response.body);

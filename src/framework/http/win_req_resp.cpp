@@ -165,7 +165,7 @@ platform::HttpResponse TZeltWinReqResp::ExchangeOnce() {
       .method = Method,
       .headers = HeaderLines(url),
       .body = EncodeDataToUTF8 ? converted : Data,
-      .user_agent = engine_ == platform::HttpEngine::WinInet ? "WinINet Zelt/1.0" : "WinHTTP Zelt/1.0",
+      .user_agent = engine_ == platform::HttpEngine::kWinInet ? "WinINet Zelt/1.0" : "WinHTTP Zelt/1.0",
       .proxy = Proxy,
       .protocol = SSLType,
       .timeout_ms = TimeOut,

@@ -22,7 +22,7 @@ void TZeltDFeReport::SetPathPDF(std::string_view value) {
 }
 
 void TZeltDFeReport::SetNomeDocumento(std::string_view value) {
-  const NomeArquivo parts = SepararNomeArquivo(TrimView(value));
+  const FileNameParts parts = SepararNomeArquivo(TrimView(value));
   if (!parts.pasta.empty()) pdf_folder_ = CaminhoComBarra(parts.pasta);
   if (parts.nome.empty() && parts.extensao.empty()) return;
   document_name_ = parts.nome + (parts.extensao.empty() ? ".pdf" : parts.extensao);

@@ -5,7 +5,7 @@
 namespace zelt::platform {
 
 HttpResponse ExchangeOnEngine(HttpEngine engine, const HttpRequest& request, Cancellation& cancellation) {
-  return ExchangeOverCurl(request, cancellation, engine != HttpEngine::Curl);
+  return ExchangeOverCurl(request, cancellation, engine != HttpEngine::kCurl);
 }
 
 void UseSystemRoots(CurlTransfer& transfer) {

@@ -8,8 +8,8 @@
 namespace zelt::platform {
 
 HttpResponse ExchangeOnEngine(HttpEngine engine, const HttpRequest& request, Cancellation& cancellation) {
-  if (engine == HttpEngine::WinHttp) return ExchangeOverWinHttp(request, cancellation);
-  if (engine == HttpEngine::WinInet) return ExchangeOverWinInet(request, cancellation);
+  if (engine == HttpEngine::kWinHttp) return ExchangeOverWinHttp(request, cancellation);
+  if (engine == HttpEngine::kWinInet) return ExchangeOverWinInet(request, cancellation);
   return ExchangeOverCurl(request, cancellation, false);
 }
 

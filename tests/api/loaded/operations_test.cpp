@@ -35,7 +35,7 @@ TEST_F(Host, IssuesAndStoresBothModels) {
     EXPECT_EQ(outcome[2], authority.ProtocolOf(key));
     EXPECT_TRUE(TryStrToDateTime(outcome[3])) << outcome[3];
 
-    const AuthorityRequest request = authority.Requests(Service::Authorization).back();
+    const AuthorityRequest request = authority.Requests(Service::kAuthorization).back();
     EXPECT_TRUE(Contains(request.http.client_name, kIssuerCnpj));
     EXPECT_EQ(request.section, model == 65 ? "NFCe_SP_H" : "NFe_SP_H");
     EXPECT_EQ(ExtrairTagXml(request.document, "idLote"), "7");

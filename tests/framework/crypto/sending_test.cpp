@@ -18,7 +18,7 @@ Reply Echo(const ReceivedRequest& request) {
 }
 
 TEST(Sending, EveryPairOfBackEndsPresentsTheCertificate) {
-  const HttpServer server(Echo, Security::MutualTls);
+  const HttpServer server(Echo, Security::kMutualTls);
   for (const TSSLCryptLib crypt : {TSSLCryptLib::cryOpenSSL, TSSLCryptLib::cryWinCrypt}) {
     for (const TSSLHttpLib http : {httpWinHttp, httpOpenSSL}) {
       TDFeSSL ssl;

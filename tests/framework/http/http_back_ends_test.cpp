@@ -43,7 +43,7 @@ class BackEnd : public testing::TestWithParam<TSSLHttpLib> {
 };
 
 TEST_P(BackEnd, PostsOverMutualTlsWithEitherKindOfCertificate) {
-  const HttpServer server(Echo, Security::MutualTls);
+  const HttpServer server(Echo, Security::kMutualTls);
   EXPECT_TRUE(PostError(server.Url()).starts_with("Erro Interno: 1"));
   EXPECT_TRUE(server.Requests().empty());
 
@@ -75,7 +75,7 @@ TEST_P(BackEnd, PostsOverMutualTlsWithEitherKindOfCertificate) {
 }
 
 TEST_P(BackEnd, SendsNothingToAServerThatItCannotTrust) {
-  for (const Security security : {Security::UnknownRoot, Security::WrongHost}) {
+  for (const Security security : {Security::kUnknownRoot, Security::kWrongHost}) {
     const HttpServer server(Echo, security);
     const std::string error = PostError(server.Url());
     EXPECT_TRUE(server.Requests().empty());
@@ -107,7 +107,7 @@ TEST_P(BackEnd, NamesTheTransportError) {
   // Wine's WinINet takes that for an empty HTTP/0.9 answer.
   EXPECT_TRUE(http_->InternalErrorCode() != 0 || IsUnderWine(httpWinINet));
 
-  const HttpServer silent(Silence, Security::Tls);
+  const HttpServer silent(Silence, Security::kTls);
   settings_.TimeOut = 1000;
   const std::string error = PostError(silent.Url());
   // Wine's engines have codes of their own for it.

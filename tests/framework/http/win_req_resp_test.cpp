@@ -23,7 +23,7 @@ TEST_P(Engine, FollowsRedirectsWithoutTheBodyOrTheCallersHeaders) {
         if (request.target == "/a/c") return {"antes", 303, {"location: //" + request.Header("Host") + "/fim"}};
         return {"depois"};
       },
-      Security::Tls);
+      Security::kTls);
   engine_.URL = server.Url("/a/b");
   engine_.HeaderReq.AddHeader("Authorization", "Bearer x");
   EXPECT_EQ(engine_.Execute("ação"), "depois");
@@ -70,7 +70,7 @@ TEST_P(Engine, NamesTheStepThatFailed) {
   EXPECT_EQ(error(), "Conexão foi abortada");
 }
 
-INSTANTIATE_TEST_SUITE_P(Http, Engine, testing::Values(platform::HttpEngine::WinHttp, platform::HttpEngine::WinInet));
+INSTANTIATE_TEST_SUITE_P(Http, Engine, testing::Values(platform::HttpEngine::kWinHttp, platform::HttpEngine::kWinInet));
 
 }  // namespace
 }  // namespace zelt::test

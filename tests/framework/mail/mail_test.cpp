@@ -96,7 +96,7 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
 }
 
 TEST_F(Mail, AsksForReceiptsAndSpeaksAnotherCharsetOverFullTls) {
-  const SmtpServer server({.security = SmtpSecurity::Tls, .delivery_notices = true});
+  const SmtpServer server({.security = SmtpSecurity::kTls, .delivery_notices = true});
   server.Configure(mail_);
   mail_.ReadingConfirmation = mail_.DeliveryConfirmation = true;
   mail_.Body = {"não vai, pois não é HTML"};
@@ -119,8 +119,8 @@ TEST_F(Mail, GivesNoPasswordWithoutTheTlsThatWasAskedFor) {
   const TestCertificate unknown_root = MakeServerCertificate("localhost", false);
   const TestCertificate wrong_host = MakeServerCertificate("outro.example");
   for (const SmtpOptions& options :
-       {SmtpOptions{SmtpSecurity::None}, SmtpOptions{SmtpSecurity::StartTls, &unknown_root},
-        SmtpOptions{SmtpSecurity::Tls, &wrong_host}}) {
+       {SmtpOptions{SmtpSecurity::kNone}, SmtpOptions{SmtpSecurity::kStartTls, &unknown_root},
+        SmtpOptions{SmtpSecurity::kTls, &wrong_host}}) {
     const SmtpServer server(options);
     server.Configure(mail_);
     mail_.SetTLS = true;
@@ -158,7 +158,7 @@ TEST_F(Mail, NamesTheStepThatFailedWithEachReplyOnce) {
 }
 
 TEST_F(Mail, LetsNoTextAddAHeaderOrACommand) {
-  const SmtpServer server({SmtpSecurity::None});
+  const SmtpServer server({SmtpSecurity::kNone});
   server.Configure(mail_);
   for (const char* address : {"a@example.com\r\nRCPT TO:<b@example.com>", "a@example.com> NOTIFY=NEVER"}) {
     EXPECT_TRUE(SendError(address).starts_with("SMTP Error: Invalid address: ")) << address;

@@ -36,7 +36,7 @@ class EventClient : public IssuerTest {
   }
 
   const TRetInfEvento& Result(int event = 0) const { return nfe_.EventoNFe.Evento[event].RetInfEvento; }
-  Strings StoredEvents() const { return ListarArquivos(folder_ / "*-procEventoNFe.xml", true, OrdemArquivos::Nome); }
+  Strings StoredEvents() const { return ListarArquivos(folder_ / "*-procEventoNFe.xml", true, FileOrder::kName); }
 
   std::string key = SampleKey();
 };

@@ -20,7 +20,7 @@ class Authorization : public IssuerTest {
   }
   // The mishap strikes the answer that carries the protocols.
   void SpoilOutcome(bool synchronous, Mishap mishap) {
-    authority_.Next(synchronous ? Service::Authorization : Service::Receipt, std::move(mishap));
+    authority_.Next(synchronous ? Service::kAuthorization : Service::kReceipt, std::move(mishap));
   }
   std::string FileOf(const NotaFiscal& invoice) const { return Stored(invoice.NumID() + "-nfe.xml"); }
 
@@ -71,7 +71,7 @@ TEST_F(Authorization, ConsumerInvoiceIsNeverPolledAndMayGoCompressed) {
 TEST_F(Authorization, PollsUntilTheBatchIsProcessedAndListsTheRejected) {
   settings_.WebServices.AguardarConsultaRet = 3000;
   const NotaFiscal &good = Add(PlainNFe(), 14), &bad = Add(PlainNFe(), 15);
-  authority_.Next(Service::Authorization, Mishap::RejectItem(539, "Rejeição: Duplicidade", 1));
+  authority_.Next(Service::kAuthorization, Mishap::RejectItem(539, "Rejeição: Duplicidade", 1));
   authority_.StayInProcess(2);
   std::vector<TStatusZeltNFe> statuses;
   nfe_.OnStatusChange = [&] { statuses.push_back(nfe_.Status()); };
@@ -110,7 +110,7 @@ TEST_F(Authorization, GivesUpPollingButTheReceiptServesLater) {
   authority_.StayInProcess(3);
   const NotaFiscal& invoice = Add();
   EXPECT_EQ(SendError(true), "Lote em processamento");
-  EXPECT_EQ(authority_.Requests(Service::Receipt).size(), 3u);
+  EXPECT_EQ(authority_.Requests(Service::kReceipt).size(), 3u);
   EXPECT_EQ(clock_.Ticks(), 2s);
 
   authority_.Next(Mishap::Drop());
@@ -128,12 +128,12 @@ TEST_F(Authorization, OlderLayoutsHaveAHeaderAndTheirOwnServices) {
     const NotaFiscal& invoice = Add(sample.nfe, sample.nfe.infNFe.VersionInHundredths());
     EXPECT_TRUE(Send(true));
     ExpectAuthorizedAndStored(invoice, version);
-    const std::string sent = authority_.Requests(Service::Authorization).back().http.body;
+    const std::string sent = authority_.Requests(Service::kAuthorization).back().http.body;
     const std::string service = version == "2.00" ? "NfeRecepcao2" : "NfeAutorizacao";
     EXPECT_TRUE(Contains(sent, service + "\"><cUF>35</cUF><versaoDados>" + version + "</versaoDados></nfeCabecMsg>"));
     EXPECT_EQ(Contains(sent, "indSinc"), version != "2.00");
   }
-  EXPECT_EQ(authority_.Requests(Service::Authorization).size(), 2u);
+  EXPECT_EQ(authority_.Requests(Service::kAuthorization).size(), 2u);
 }
 
 TEST_F(Authorization, Layout310IsPolledCompressedAndAmazonasKeepsTheOlderReception) {
@@ -301,9 +301,9 @@ TEST_F(Authorization, ProtocolsSurviveAFailureToStore) {
 
 TEST_F(Authorization, AReceiptCannotChooseTheFolderOrBreakTheRequest) {
   Add();
-  authority_.Next(Service::Authorization, Mishap::Replace("<nRec>", "<nRec>../&lt;a"));
+  authority_.Next(Service::kAuthorization, Mishap::Replace("<nRec>", "<nRec>../&lt;a"));
   EXPECT_THROW(Send(false), EZeltDFeException);
-  EXPECT_TRUE(Contains(authority_.Requests(Service::Receipt).at(0).document, "<nRec>../&lt;a351"));
+  EXPECT_TRUE(Contains(authority_.Requests(Service::kReceipt).at(0).document, "<nRec>../&lt;a351"));
   EXPECT_EQ(StoredNames("a351*-ped-rec.xml").size(), 1u);
 }
 

@@ -55,9 +55,9 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
   EXPECT_TRUE(Contains(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "não consta na base"));
   nfe_.Enviar(1);
 
-  authority_.Next(Service::Event, Mishap::Reject(656, "Rejeição: Consumo indevido"));
+  authority_.Next(Service::kEvent, Mishap::Reject(656, "Rejeição: Consumo indevido"));
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Rejeição: Consumo indevido");
-  authority_.Next(Service::Event, Mishap::Text("fora do ar"));
+  authority_.Next(Service::kEvent, Mishap::Text("fora do ar"));
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Erro ao obter resposta do webservice.\r\nfora do ar");
 
   EXPECT_TRUE(nfe_.Cancelamento(kReason, 9));

@@ -88,7 +88,7 @@ TEST_F(Distribution, ABadDocumentCostsNoOther) {
     EXPECT_TRUE(Contains(Log(), fmt::format("NSU 00000300000000{}: ", bad))) << bad;
   }
   const std::string month = CaminhoComBarra(CaminhoComBarra(folder_ / "Jos") + "202512");
-  EXPECT_EQ(ListarArquivos(month + "*", false, OrdemArquivos::Nome), (Strings{"1-resNFe.xml", "5-resNFe.xml"}));
+  EXPECT_EQ(ListarArquivos(month + "*", false, FileOrder::kName), (Strings{"1-resNFe.xml", "5-resNFe.xml"}));
   EXPECT_EQ(answer_.docZip[4].resDFe.CNPJCPF, "52998224725");
   EXPECT_EQ(answer_.docZip[4].resDFe.cSitDFe, TSituacaoDFe::snCancelado);
 

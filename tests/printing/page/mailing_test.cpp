@@ -13,7 +13,7 @@ namespace {
 using Mailing = IssuerTest;
 
 TEST_F(Mailing, TheInvoiceAndItsPdfArriveDirectlyAndOnTheThread) {
-  const SmtpServer server({.security = SmtpSecurity::StartTls});
+  const SmtpServer server({.security = SmtpSecurity::kStartTls});
   const auto sender = std::make_shared<TZeltMail>();
   server.Configure(*sender);
   sender->IsHTML = true;

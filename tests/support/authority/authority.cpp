@@ -28,21 +28,21 @@ struct Desk {
 };
 
 constexpr Desk kDesks[] = {
-    {Service::Status, "consStatServ", "consStatServ", "NfeStatusServico", "NFeStatusServico4", "nfeResultMsg",
+    {Service::kStatus, "consStatServ", "consStatServ", "NfeStatusServico", "NFeStatusServico4", "nfeResultMsg",
      &Office::Status},
-    {Service::Authorization, "enviNFe", "enviNFe", "NfeAutorizacao NfeRecepcao", "NFeAutorizacao4", "nfeResultMsg",
+    {Service::kAuthorization, "enviNFe", "enviNFe", "NfeAutorizacao NfeRecepcao", "NFeAutorizacao4", "nfeResultMsg",
      &Office::Authorization},
-    {Service::Receipt, "consReciNFe", "consReciNFe", "NfeRetAutorizacao NfeRetRecepcao", "NFeRetAutorizacao4",
+    {Service::kReceipt, "consReciNFe", "consReciNFe", "NfeRetAutorizacao NfeRetRecepcao", "NFeRetAutorizacao4",
      "nfeResultMsg", &Office::Receipt},
-    {Service::Situation, "consSitNFe", "consSitNFe", "NfeConsultaProtocolo", "NFeConsultaProtocolo4", "nfeResultMsg",
+    {Service::kSituation, "consSitNFe", "consSitNFe", "NfeConsultaProtocolo", "NFeConsultaProtocolo4", "nfeResultMsg",
      &Office::Situation},
-    {Service::Voiding, "inutNFe", "inutNFe", "NfeInutilizacao", "NFeInutilizacao4", "nfeResultMsg", &Office::Voiding},
-    {Service::Register, "ConsCad", "consCad", "NfeConsultaCadastro", "CadConsultaCadastro4", "nfeResultMsg",
+    {Service::kVoiding, "inutNFe", "inutNFe", "NfeInutilizacao", "NFeInutilizacao4", "nfeResultMsg", &Office::Voiding},
+    {Service::kRegister, "ConsCad", "consCad", "NfeConsultaCadastro", "CadConsultaCadastro4", "nfeResultMsg",
      &Office::Register},
-    {Service::Event, "envEvento", "envEvento", "RecepcaoEvento EventoEPEC", "NFeRecepcaoEvento4", "nfeResultMsg",
+    {Service::kEvent, "envEvento", "envEvento", "RecepcaoEvento EventoEPEC", "NFeRecepcaoEvento4", "nfeResultMsg",
      &Office::Events},
-    {Service::Csc, "admCscNFCe", "admCscNFCe", "AdministrarCSCNFCe", "CscNFCe", "admCscNFCeResult", &Office::Csc},
-    {Service::Distribution, "distDFeInt", "distDFeInt", "NFeDistribuicaoDFe", "NFeDistribuicaoDFe",
+    {Service::kCsc, "admCscNFCe", "admCscNFCe", "AdministrarCSCNFCe", "CscNFCe", "admCscNFCeResult", &Office::Csc},
+    {Service::kDistribution, "distDFeInt", "distDFeInt", "NFeDistribuicaoDFe", "NFeDistribuicaoDFe",
      "nfeDistDFeInteresseResult", &Office::Distribution},
 };
 
@@ -100,7 +100,7 @@ class Authority::Implementation {
 
   explicit Implementation(const AuthorityOptions& options) : office(options), options_(options) {
     if (!options.listen) return;
-    server.emplace([this](const ReceivedRequest& http) { return Serve(http); }, Security::MutualTls);
+    server.emplace([this](const ReceivedRequest& http) { return Serve(http); }, Security::kMutualTls);
     server->StopRecording();
   }
 
@@ -150,7 +150,7 @@ class Authority::Implementation {
     if (!options_.check_requests) return {};
     const std::string schema = fmt::format("{}_v{}.xsd", desk.schema, current.root.Attribute("versao"));
     if (current.Fails(current.root.SchemaFault(schema))) {
-      return Verdict{desk.service == Service::Authorization ? 225 : 215, "Rejeição: Falha no Schema XML"};
+      return Verdict{desk.service == Service::kAuthorization ? 225 : 215, "Rejeição: Falha no Schema XML"};
     }
     const std::string environment = ExtrairEntreMarcas(request.document, "<tpAmb>", "</tpAmb>");
     if (!environment.empty() && request.section.ends_with(environment == "1" ? "_H" : "_P")) {

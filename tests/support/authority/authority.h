@@ -24,7 +24,7 @@ namespace zelt::test {
 inline constexpr char kTestCsc[] = "0123456789ABCDEF0123456789ABCDEF";
 inline constexpr char kTestStateRegistration[] = "110042490114";
 
-enum class Service { Status, Authorization, Receipt, Situation, Voiding, Register, Event, Csc, Distribution };
+enum class Service { kStatus, kAuthorization, kReceipt, kSituation, kVoiding, kRegister, kEvent, kCsc, kDistribution };
 
 struct Verdict {
   int cStat = 0;

@@ -43,7 +43,7 @@ class IssuerTest : public testing::Test {
 
   Bytes Stored(std::string_view name) const { return ReadFileBytes(folder_ / name); }
   Strings StoredNames(std::string_view mask = "*") const {
-    return ListarArquivos(folder_ / mask, false, OrdemArquivos::Nome);
+    return ListarArquivos(folder_ / mask, false, FileOrder::kName);
   }
 
   FakeClock clock_;
