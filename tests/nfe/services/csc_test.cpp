@@ -1,6 +1,6 @@
 #include "common/xml_text.h"
 #include "nfe/services/csc_service.h"
-#include "nfe/taxpayer/fixture.h"
+#include "nfe/services/taxpayer_fixture.h"
 
 namespace zelt::test {
 namespace {

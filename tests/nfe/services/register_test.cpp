@@ -1,5 +1,5 @@
 #include "nfe/services/register_service.h"
-#include "nfe/taxpayer/fixture.h"
+#include "nfe/services/taxpayer_fixture.h"
 
 namespace zelt::test {
 namespace {

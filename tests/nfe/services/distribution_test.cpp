@@ -2,7 +2,7 @@
 
 #include "common/xml_text.h"
 #include "nfe/services/distribution_service.h"
-#include "nfe/taxpayer/fixture.h"
+#include "nfe/services/taxpayer_fixture.h"
 #include "support/invoices/invoices.h"
 #include "support/xml_signature.h"
 

@@ -3,7 +3,7 @@
 #include "nfe/services/distribution_service.h"
 #include "nfe/services/register_service.h"
 #include "nfe/services/voiding_service.h"
-#include "nfe/taxpayer/fixture.h"
+#include "nfe/services/taxpayer_fixture.h"
 
 namespace zelt::test {
 namespace {
