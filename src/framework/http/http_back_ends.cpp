@@ -79,8 +79,12 @@ void TDFeHttpIndy::Transmit() {
     http_result_code_ = failure.status;
     internal_error_code_ = static_cast<int>(failure.code);
     last_error_desc_ = GetWinInetError(internal_error_code_, failure.text);
-    if (failure.at != platform::HttpStep::SetCertificate) throw EZeltDFeException(last_error_desc_);
-    throw EZeltDFeException(fmt::format("Erro ao ajustar INTERNET_OPTION_CLIENT_CERT_CONTEXT: {}", failure.code));
+    const auto option_error = [&](std::string_view option) {
+      return EZeltDFeException(fmt::format("Erro ao ajustar INTERNET_OPTION_{}: {}", option, failure.code));
+    };
+    if (failure.at == platform::HttpStep::SetCertificate) throw option_error("CLIENT_CERT_CONTEXT");
+    if (failure.at == platform::HttpStep::SetProxyUser) throw option_error("PROXY_USERNAME");
+    throw EZeltDFeException(last_error_desc_);
   }
 }
 

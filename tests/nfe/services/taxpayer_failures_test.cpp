@@ -2,8 +2,8 @@
 #include "nfe/services/csc_service.h"
 #include "nfe/services/distribution_service.h"
 #include "nfe/services/register_service.h"
-#include "nfe/services/voiding_service.h"
 #include "nfe/services/taxpayer_fixture.h"
+#include "nfe/services/voiding_service.h"
 
 namespace zelt::test {
 namespace {

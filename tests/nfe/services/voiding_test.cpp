@@ -1,6 +1,6 @@
 #include "common/exceptions.h"
-#include "nfe/services/voiding_service.h"
 #include "nfe/services/taxpayer_fixture.h"
+#include "nfe/services/voiding_service.h"
 #include "support/xml_signature.h"
 
 namespace zelt::test {
