@@ -14,7 +14,7 @@ struct State {
 
 std::span<const State> States();  // AC, AL, AP, AM, BA, ...
 
-std::string CodigoUFParaUF(int codigo);  // the national codes 90 and 91 give "DF"; empty when unknown
+std::string CodigoUFParaUF(int codigo);   // the national codes 90 and 91 give "DF"; empty when unknown
 int UFParaCodigoUF(std::string_view uf);  // 0 when unknown; case matters
 
 }  // namespace zelt
