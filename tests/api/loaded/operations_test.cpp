@@ -216,7 +216,7 @@ TEST_F(Host, SurvivesNullPointersAfterInicializar) {
   }
 }
 
-#ifdef __x86_64__
+#if defined(__i386__) || defined(__x86_64__)
 struct FloatingPointMode {
   static FloatingPointMode Current() {
     FloatingPointMode mode;
