@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <fmt/core.h>
+#include <openssl/crypto.h>
 
 #include <algorithm>
 #include <vector>
@@ -62,6 +63,9 @@ void StayLoaded() {
   HMODULE module = nullptr;
   GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
                      reinterpret_cast<const wchar_t*>(&StayLoaded), &module);
+  // Our OpenSSL would put its clean-up on the exit list of the whole process, to run before the host's own exit
+  // handlers, which may still call us.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
 }
 
 }  // namespace zelt::platform
