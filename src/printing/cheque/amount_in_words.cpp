@@ -180,8 +180,9 @@ void TZeltExtenso::SetZeroAEsquerda(bool value) {
   valor_ = 0;
 }
 
-void TZeltExtenso::SetUnit(std::string TZeltExtensoIdiomaClass::*unit, const std::string& word) {
-  if (language_.*unit == word) return;
+void TZeltExtenso::SetUnit(std::string TZeltExtensoIdiomaClass::*unit, const std::string& word,
+                           bool stored_when_custom) {
+  if (language_.*unit == word && !(stored_when_custom && Idioma() == idiCustom)) return;
   SetIdioma(idiCustom);
   language_.*unit = word;
   valor_ = 0;

@@ -63,10 +63,11 @@ class TZeltExtenso {
   void SetStrMoeda(std::string word) { SetUnit(&TZeltExtensoIdiomaClass::StrInteiro, word); }
   void SetStrMoedas(std::string word) { SetUnit(&TZeltExtensoIdiomaClass::StrInteiros, word); }
   void SetStrCentavo(std::string word) { SetUnit(&TZeltExtensoIdiomaClass::StrDecimal, word); }
-  void SetStrCentavos(std::string word) { SetUnit(&TZeltExtensoIdiomaClass::StrDecimais, word); }
+  // The custom language stores this one even when it is unchanged, and so sets Valor back to 0.
+  void SetStrCentavos(std::string word) { SetUnit(&TZeltExtensoIdiomaClass::StrDecimais, word, true); }
 
  private:
-  void SetUnit(std::string TZeltExtensoIdiomaClass::*unit, const std::string& word);
+  void SetUnit(std::string TZeltExtensoIdiomaClass::*unit, const std::string& word, bool stored_when_custom = false);
 
   TZeltExtensoIdiomaClass language_{TZeltExtensoIdioma::idiCustom};
   double valor_ = 0;
