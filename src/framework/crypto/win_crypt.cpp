@@ -128,7 +128,8 @@ void TDFeWinCrypt::ExtrairDadosCertificado() {
   try {
     PresentPin();
   } catch (const Failure& failure) {
-    ssl_.SetSenha("");  // presenting a wrong PIN again would block the card
+    // Presenting a wrong PIN again would block the card; any other failure says nothing of the PIN.
+    if (failure.step == kWrongPin || failure.step == kBlockedPin) ssl_.SetSenha("");
     throw EZeltDFeException(TextOf(failure));
   }
 }

@@ -189,6 +189,7 @@ struct CardReader final : platform::CertificateProvider, platform::Certificate {
   platform::PemIdentity ExportPem() const override { Fail(platform::certificate_step::kExportKey); }
   void SetPin(std::string_view pin) override {
     pins.emplace_back(pin);
+    if (pin == "0000") Fail(platform::certificate_step::kAcquireKey);  // the reader is busy
     if (!IsOneOf(pin, "", "1234")) Fail(platform::certificate_step::kWrongPin);
   }
   [[noreturn]] static void Fail(const char* step) { throw platform::Failure(step, 0x80090016, ""); }
@@ -215,6 +216,12 @@ TEST(SmartCard, GetsItsPinOnceAndNeverAWrongOneTwice) {
   EXPECT_FALSE(first.CertificadoLido());
   first.CarregarCertificado();
   EXPECT_EQ(reader.pins, (Strings{"1234", "", "9999"}));
+
+  // A failure that is not the PIN's keeps the PIN for the next try.
+  first.DescarregarCertificado();
+  ssl.SetSenha("0000");
+  EXPECT_EQ(DFeError([&] { first.CarregarCertificado(); }), "O recipiente da chave não pôde ser aberto");
+  EXPECT_EQ(ssl.Senha(), "0000");
 }
 
 }  // namespace
