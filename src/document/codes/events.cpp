@@ -133,6 +133,13 @@ std::vector<Converter>& Converters() {
   return converters;
 }
 
+const Converter* FindConverter(std::string_view nome_dfe) {
+  for (const Converter& converter : Converters()) {
+    if (SameText(converter.document_kind, nome_dfe)) return &converter;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 template <>
@@ -150,15 +157,14 @@ std::optional<TZeltTipoEvento> FromCode<TZeltTipoEvento>(std::string_view text) 
 
 std::string_view TipoEventoParaNome(TZeltTipoEvento tipo) { return Find(tipo).name; }
 
+// A host that registers again on every start must not grow the list.
 void RegistrarConversorTipoEvento(TStrToTpEvento conversor, std::string_view nome_dfe) {
-  Converters().push_back({std::string(nome_dfe), conversor});
+  if (!FindConverter(nome_dfe)) Converters().push_back({std::string(nome_dfe), conversor});
 }
 
 std::optional<TZeltTipoEvento> CodigoParaTipoEventoDFe(std::string_view codigo, std::string_view nome_dfe) {
-  for (const Converter& converter : Converters()) {
-    if (SameText(converter.document_kind, nome_dfe)) return converter.convert(codigo);
-  }
-  return std::nullopt;
+  const Converter* converter = FindConverter(nome_dfe);
+  return converter ? converter->convert(codigo) : std::nullopt;
 }
 
 }  // namespace zelt
