@@ -7,7 +7,8 @@ namespace zelt::writer {
 namespace {
 
 void WriteGasShare(XmlGroup g, std::string_view id, std::string_view tag, Amount share, std::string_view description) {
-  g.Field(id, tag, share == 100 ? tcDe2 : tcDe4, 1, 7, 1, share, description);
+  const bool whole = share == 100;  // written with two decimals, and optional
+  g.Field(id, tag, whole ? tcDe2 : tcDe4, 1, 7, !whole, share, description);
 }
 
 void WriteGasMix(XmlGroup g, const TComb& comb) {

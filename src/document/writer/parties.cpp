@@ -71,8 +71,8 @@ std::string WriteAddress(const Context& context, XmlGroup g, const AddressLayout
   g.Field(id.xMun, "xMun", tcStr, 2, 60, 1, town.xMun, "Nome do município");
   g.Field(id.UF, "UF", tcStr, 2, 2, 1, town.UF, "Sigla da UF").Check(UFCorreta(checked.UF));
   g.Field(id.CEP, "CEP", tcInt, 8, 8, id.issuer, address.CEP, "CEP");
-  g.Field(id.cPais, "cPais", tcInt, 2, 4, 0, cPais, "Código do País")
-      .Check(cPais >= 0 && ConferirCodigoPais(cPais) != -1);
+  g.Field(id.cPais, "cPais", tcInt, id.issuer ? 4 : 2, 4, 0, cPais, "Código do País")
+      .Check(id.issuer || (cPais >= 0 && ConferirCodigoPais(cPais) != -1));
   g.Field(id.xPais, "xPais", tcStr, id.issuer ? 1 : 2, 60, 0, address.xPais, "Nome do País");
   g.Field(id.fone, "fone", tcStr, 6, 14, 0, FiltrarDigitos(address.fone), "Telefone");
   return town.UF;
