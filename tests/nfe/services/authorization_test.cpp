@@ -121,8 +121,10 @@ TEST_F(Authorization, GivesUpPollingButTheReceiptServesLater) {
 }
 
 TEST_F(Authorization, OlderLayoutsHaveAHeaderAndTheirOwnServices) {
+  std::size_t older = 0;
   for (const NamedInvoice& sample : AllGroupsInvoices()) {
     if (sample.nfe.infNFe.Versao >= 4) continue;
+    ++older;
     const std::string version(VersaoDFParaTexto(NumeroParaVersaoDF(sample.nfe.infNFe.Versao)));
     nfe_.NotasFiscais.Clear();
     const NotaFiscal& invoice = Add(sample.nfe, sample.nfe.infNFe.VersionInHundredths());
@@ -133,7 +135,8 @@ TEST_F(Authorization, OlderLayoutsHaveAHeaderAndTheirOwnServices) {
     EXPECT_TRUE(Contains(sent, service + "\"><cUF>35</cUF><versaoDados>" + version + "</versaoDados></nfeCabecMsg>"));
     EXPECT_EQ(Contains(sent, "indSinc"), version != "2.00");
   }
-  EXPECT_EQ(authority_.Requests(Service::kAuthorization).size(), 2u);
+  EXPECT_GE(older, 2u);
+  EXPECT_EQ(authority_.Requests(Service::kAuthorization).size(), older);
 }
 
 TEST_F(Authorization, Layout310IsPolledCompressedAndAmazonasKeepsTheOlderReception) {

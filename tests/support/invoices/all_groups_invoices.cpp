@@ -352,6 +352,20 @@ TNFe ConsumerSale() {
   return nfe;
 }
 
+// Before layout 4.00 a consumer sale has one pag for each payment, and no change.
+TNFe OlderConsumerSale() {
+  TNFe nfe = PlainNFCe(2);
+  nfe.infNFe.Versao = 3.10;
+  nfe.pag[0].vPag = 10;
+  nfe.pag.New() = {.tPag = TqrmFormaPagamento::fpCartaoDebito,
+                   .vPag = nfe.Total.ICMSTot.vNF - 10,
+                   .tpIntegra = TtpIntegra::tiPagNaoIntegrado,
+                   .CNPJ = kBuyerCnpj,
+                   .tBand = TqrmBandeiraCartao::bcVisa,
+                   .cAut = "D4E5"};
+  return nfe;
+}
+
 TNFe OlderLayout(int version) {
   TNFe nfe = WithProductDetails(version);
   AddLastingGroups(nfe);
@@ -381,6 +395,7 @@ std::vector<NamedInvoice> AllGroupsInvoices() {
       {"DebitNote", DebitNote()},
       {"ConsumerSale", ConsumerSale()},
       {"Layout310", OlderLayout(310)},
+      {"ConsumerSale310", OlderConsumerSale()},
       {"Layout200", OlderLayout(200)},
   };
   for (NamedInvoice& invoice : TaxInvoices()) invoices.push_back(std::move(invoice));
