@@ -34,7 +34,7 @@ struct NamedInvoice {
   TNFe nfe;
 };
 
-// Invoices that between them use every group of layout 4.00, and one each of layouts 2.00 and 3.10. Each is written
+// Invoices that between them use every group of layout 4.00, and a few of layouts 2.00 and 3.10. Each is written
 // without an alert (under a default FakeClock, as some numbers hold a year) and is valid against the schema of its
 // layout. Being crammed, they would not all pass the business rules.
 std::vector<NamedInvoice> AllGroupsInvoices();
