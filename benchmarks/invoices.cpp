@@ -25,7 +25,7 @@ void TimeExport(benchmark::State& state, bool (*test::Library::*function)()) {
 }
 
 void Gerar(benchmark::State& state) { TimeExport(state, &test::Library::Gerar); }
-BENCHMARK(Gerar)->Arg(10)->Arg(100)->Arg(990);
+BENCHMARK(Gerar)->Arg(1)->Arg(10)->Arg(100)->Arg(990);
 
 // Generates, signs, adds the QR code and stores.
 void Assinar(benchmark::State& state) { TimeExport(state, &test::Library::Assinar); }
