@@ -20,6 +20,21 @@ TEST(Compression, ReadsGzipZlibAndTheFirstEntryOfAZip) {
   for (const Bytes& packed : {gzip, kZlib, kZip}) EXPECT_EQ(DescomprimirDados(packed), "ação");
 }
 
+// Plain bytes that hold every bit of a signature are still plain.
+TEST(Compression, KnowsAKindByItsWholeSignature) {
+  const std::pair<Bytes, CompressionKind> cases[] = {
+      {ComprimirGzip("ação"), CompressionKind::kGzip},
+      {HexParaBytes("789C4B04"), CompressionKind::kZlib},
+      {kZip, CompressionKind::kZip},
+      {kZlib, CompressionKind::kNone},
+      {HexParaBytes("3F8F0C"), CompressionKind::kNone},
+      {HexParaBytes("7BDE"), CompressionKind::kNone},
+      {HexParaBytes("F0FF07FF"), CompressionKind::kNone},
+      {"", CompressionKind::kNone},
+  };
+  for (const auto& [bytes, kind] : cases) EXPECT_EQ(DetectarCompressao(bytes), kind) << BytesParaHex(bytes);
+}
+
 TEST(Compression, DamageIsAnError) {
   for (const Bytes& packed : {ComprimirGzip("ação"), kZlib, kZip}) {
     for (std::size_t size = 0; size < packed.size(); ++size) {
