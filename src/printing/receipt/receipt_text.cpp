@@ -15,8 +15,9 @@ ReceiptText::ReceiptText(const TZeltNFeDANFeESCPOS& report, const TZeltPosPrinte
 
 std::string ReceiptText::Text() const { return SealLiterals(Join(lines_, kCrLf)); }
 
+// A receipt starts with "</zera>", so its columns are those of the normal font, whatever font the last print left on.
 bool ReceiptText::PodeImprimirLateral() const {
-  return report_.SuportaCondensado && printer_.Colunas() >= 48 && printer_.SupportsTag("<mp>");
+  return report_.SuportaCondensado && printer_.ColunasFonteNormal >= 48 && printer_.SupportsTag("<mp>");
 }
 
 // A printer without page mode would print the numbers.

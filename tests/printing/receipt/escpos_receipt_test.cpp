@@ -425,6 +425,11 @@ TEST_F(Receipt, SideBySideLayoutsNeedPageMode) {
   EXPECT_HAS(bytes, Raw("1B 57 3900 0000 D500 6C02"));
   EXPECT_HAS(bytes, Raw("1B 57 0E01 0000 4501 6C02"));
 
+  // The receipt before left the condensed font on, which has room enough. This one starts from the normal font.
+  pos.ColunasFonteNormal = 42;
+  EXPECT_LACKS(Print(), Raw("1B 4C"));
+  pos.ColunasFonteNormal = 48;
+
   report.SuportaCondensado = false;
   EXPECT_LACKS(Print(), Raw("1B 4C"));
   report.SuportaCondensado = true;
