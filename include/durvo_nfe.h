@@ -47,7 +47,7 @@ typedef const uint16_t* DurvoText;
 /* ---- Set-up and results ---- */
 
 /* Starts a new, empty invoice. Schemas are read from Schemas/NFe, and documents stored below NFe, both in the current
- * folder. tpAmb: 2 homologation, any other production. versaoQRCode: 0 to 3, any other 0. */
+ * folder. tpAmb: 2 homologation, any other production. versaoQRCode: 1 to 3, any other 1. */
 DURVO_API bool DURVO_CALL Inicializar(const char* numeroSerieCertificado, const char* UF, const char* unused3,
                                       int32_t tpAmb, int32_t versaoQRCode, const char* idCSC, const char* CSC,
                                       int32_t unused8);
