@@ -35,7 +35,7 @@ void TProcDFe::GatherTexts() {
   const bool receipt = !PathRetConsReciDFe.empty(), situation = !PathRetConsSitDFe.empty();
   if (receipt && !situation) XML_prot = ProtocolFromReceipt();
   if (!receipt && situation) XML_prot = ProtocolFromSituation(ReadExisting(PathRetConsSitDFe), version_, document_tag_);
-  if (!receipt && !situation && !nProt.empty()) {
+  if (!receipt && !situation) {
     TProcNFe fields{.Versao = version_};
     CopyTo(fields);
     XML_prot = ProtocolFromFields(fields, document_tag_);

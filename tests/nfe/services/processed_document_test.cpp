@@ -44,9 +44,11 @@ TEST_F(ProcessedDocument, TakesOnlyItsOwnProtocolFromAReceipt) {
 }
 
 TEST_F(ProcessedDocument, WritesTheProtocolFromASituationOrFromItsFields) {
-  builder_.nProt = "135";
   builder_.xMotivo = "Autorizado & válido";
   TProcDFe from_fields = builder_;
+  EXPECT_TRUE(Contains(from_fields.GerarXML(), R"(<infProt Id="ID"><tpAmb>)"));
+  builder_.nProt = "135";
+  from_fields = builder_;
   EXPECT_TRUE(Contains(from_fields.GerarXML(), "<xMotivo>Autorizado &amp; válido</xMotivo>"));
 
   builder_.PathRetConsSitDFe = folder_.Write(
