@@ -1,13 +1,14 @@
 // A stand-in for the tax authorities: every web service, over HTTPS on loopback, with a required client certificate.
 //
 // It holds each request against the schemas, checks signatures with code of its own, and remembers what it authorized:
-//   invoices      204 when sent again, 539 for another key of the same number, 206 for a voided number
-//   events        135, or 136 for an unknown key; 573 when repeated; a cancellation needs the key (494) and protocol
-//   (222) voidings      563 when repeated, 256 when overlapping, 241 for a used number register      knows the test
-//   certificate's CNPJ and kTestStateRegistration; 259 for others CSC           starts with kTestCsc as number 1
-//   distribution  gives anybody the summary and the whole of each invoice and event, then what Distribute added
-//   any request   215 (225 for a batch, 493 for an event's detail) against the schema, 297 for a bad signature, and 252
-//                 at the address of the other environment
+//   invoices: 204 when sent again, 539 for another key of the same number, 206 for a voided number;
+//   events: 135, or 136 for an unknown key; 573 when repeated; a cancellation needs the key (494) and protocol (222);
+//   voidings: 563 when repeated, 256 when overlapping, 241 for a used number;
+//   register: knows the test certificate's CNPJ and kTestStateRegistration; 259 for others;
+//   CSC: starts with kTestCsc as number 1;
+//   distribution: gives anybody the summary and the whole of each invoice and event, then what Distribute added;
+//   any request: 215 (225 for a batch, 493 for an event's detail) against the schema, 297 for a bad signature, and
+//   252 at the address of the other environment.
 // Its time is the library's clock, so a FakeClock must outlive it.
 #pragma once
 
