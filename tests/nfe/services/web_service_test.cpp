@@ -81,9 +81,11 @@ TEST_F(WebService, TheErrorHandlerMayRetryOrTakeAFailure) {
 
 TEST_F(WebService, ATimeOutIsNeverRetried) {
   settings_.WebServices.SetTimeOut(500);
-  nfe_.OnTransmitError = [](int, int, auto&, auto&, auto&, bool& retry, bool&) { retry = true; };
+  int asked = 0;
+  nfe_.OnTransmitError = [&](int, int, auto&, auto&, auto&, bool& retry, bool&) { retry = ++asked < 3; };
   authority_.Next(Mishap::Stall());
   EXPECT_EQ(ErrorOf<EZeltDFeExceptionTimeOut>([&] { status_.Executar(); }), "Connection Time Out");
+  EXPECT_EQ(asked, 1);
   EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
 }
 
