@@ -18,6 +18,7 @@
 #include "nfe/nfe_component.h"
 #include "nfe/report/danfe_report.h"
 #include "nfe/rules/business_rules.h"
+#include "nfe/services/stored_proof.h"
 #include "platform/file_system.h"
 
 namespace zelt {
@@ -148,7 +149,7 @@ void NotaFiscal::StoreSigned() const {
   if (!files.Salvar || files.SalvarApenasNFeProcessadas) return;
   const std::string file = CalcularNomeArquivoCompleto(NomeArq, NomeArq.empty() ? "" : files.PathSalvar());
   // A second attempt under the same key must not replace the document that the authority has authorized.
-  if (FileExists(file) && !ConteudoTagXml(ReadFileBytes(file), "protNFe", false).empty()) return;
+  if (HoldsProtocol(file)) return;
   owner_.Gravar(file, xml_);
 }
 
