@@ -24,14 +24,37 @@ void Require(bool done, const char* step) {
   if (!done) Fail(step);
 }
 
+// Wine's TLS client signs with a broken key when one of the key's private numbers is shorter than its field in
+// Windows' key blob, as a few keys in a hundred are: its TLS handshakes then fail with "Public key signing failed".
+// Windows has no such trouble, so the tests under Wine keep to keys whose numbers fill their fields.
+bool FillsItsBlob(const EVP_PKEY* key, int bits) {
+  const std::pair<const char*, int> numbers[] = {{"d", bits / 8},
+                                                 {"rsa-factor1", bits / 16},
+                                                 {"rsa-factor2", bits / 16},
+                                                 {"rsa-exponent1", bits / 16},
+                                                 {"rsa-exponent2", bits / 16},
+                                                 {"rsa-coefficient1", bits / 16}};
+  for (const auto& [name, size] : numbers) {
+    BIGNUM* number = nullptr;
+    Require(EVP_PKEY_get_bn_param(key, name, &number), name);
+    const int length = BN_num_bytes(number);
+    BN_free(number);
+    if (length != size) return false;
+  }
+  return true;
+}
+
 std::string KeyPem(Role role, int bits) {
   static std::mutex lock;
   static std::map<std::pair<Role, int>, std::string> keys;
   const std::lock_guard guard(lock);
   std::string& pem = keys[{role, bits}];
   if (pem.empty()) {
-    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<std::size_t>(bits)));
-    Require(key != nullptr, "generate key");
+    Key key;
+    do {
+      key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<std::size_t>(bits)));
+      Require(key != nullptr, "generate key");
+    } while (platform::kIsWindows && !FillsItsBlob(key.get(), bits));
     pem = Written(
         [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   }
