@@ -24,9 +24,9 @@ void Require(bool done, const char* step) {
   if (!done) Fail(step);
 }
 
-// Wine's TLS client signs with a broken key when one of the key's private numbers is shorter than its field in
-// Windows' key blob, as a few keys in a hundred are: its TLS handshakes then fail with "Public key signing failed".
-// Windows has no such trouble, so the tests under Wine keep to keys whose numbers fill their fields.
+// With a few keys in a hundred, Wine's TLS client fails every handshake with "Public key signing failed". Those
+// failures end when each private number of the key fills its field in Windows' key blob, so the tests under Wine keep
+// to such keys.
 bool FillsItsBlob(const EVP_PKEY* key, int bits) {
   const std::pair<const char*, int> numbers[] = {{"d", bits / 8},
                                                  {"rsa-factor1", bits / 16},
