@@ -137,6 +137,11 @@ std::optional<int> TryStrToInt(std::string_view text) {
   return static_cast<int>(*value);
 }
 
+std::optional<int> TryDigitsToInt(std::string_view text) {
+  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return TryStrToInt(text);
+}
+
 int StrToInt(std::string_view text) {
   if (const std::optional<int> value = TryStrToInt(text)) return *value;
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");

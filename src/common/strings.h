@@ -47,6 +47,8 @@ std::optional<std::int64_t> TryStrToInt64(std::string_view text);
 std::optional<int> TryStrToInt(std::string_view text);
 int StrToInt(std::string_view text);  // throws EConvertError
 inline int StrToIntDef(std::string_view text, int fallback) { return TryStrToInt(text).value_or(fallback); }
+// Decimal digits and nothing else: no blank, sign or hexadecimal.
+std::optional<int> TryDigitsToInt(std::string_view text);
 
 // `IsOneOf(ide.modelo, 55, 65)`
 template <class T, class... Candidates>

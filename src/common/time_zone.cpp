@@ -30,17 +30,19 @@ std::string_view OffsetAtEnd(std::string_view text) {
   return {};
 }
 
-bool NumberWithin(std::string_view text, int low, int high) {
-  const auto value = TryStrToInt(text);
-  return value && *value >= low && *value <= high;
+// Two decimal digits: a blank, a second sign or a hexadecimal mark would reach the documents' date-times.
+bool DigitsWithin(std::string_view digits, int low, int high, int sign = 1) {
+  const auto value = TryDigitsToInt(digits);
+  return value && sign * *value >= low && sign * *value <= high;
 }
 
 const char* ProblemWithOffset(std::string_view offset) {
   if (TamanhoTexto(offset) != kOffsetLength) return "Tamanho de TimeZone deve ser 6. Ex: -03:00";
   if (!IsOneOf(offset[0], '+', '-')) return "Primeiro caractere deve ser \"+,-\". Ex: -03:00";
   if (offset[3] != ':') return "Quarto caractere deve ser \":\". Ex: -03:00";
-  if (!NumberWithin(offset.substr(0, 3), -11, 14)) return "Hora deve estar entre -11 a +14. Ex: -03:00";
-  if (!NumberWithin(offset.substr(4), 0, 59)) return "Minuto deve estar entre 0 a 59. Ex: -03:00";
+  const int sign = offset[0] == '-' ? -1 : 1;
+  if (!DigitsWithin(offset.substr(1, 2), -11, 14, sign)) return "Hora deve estar entre -11 a +14. Ex: -03:00";
+  if (!DigitsWithin(offset.substr(4), 0, 59)) return "Minuto deve estar entre 0 a 59. Ex: -03:00";
   return nullptr;
 }
 
@@ -144,8 +146,8 @@ int FusoHorarioEmMinutos(std::string_view texto) {
 
 DateTime ConverterFusoHorario(std::string_view fuso, bool de_utc, DateTime valor) {
   const std::string offset = fuso.empty() ? FusoHorarioSistema() : std::string(fuso);
-  if (offset.size() != kOffsetLength || !EhFusoHorario(offset) || !NumberWithin(offset.substr(1, 2), 0, 14) ||
-      !NumberWithin(offset.substr(4), 0, 60)) {
+  if (offset.size() != kOffsetLength || !EhFusoHorario(offset) || !DigitsWithin(offset.substr(1, 2), 0, 14) ||
+      !DigitsWithin(offset.substr(4), 0, 60)) {
     return {};
   }
   if (valor.IsZero()) valor = DateTime::Now();

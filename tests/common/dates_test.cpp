@@ -70,9 +70,16 @@ TEST(TimeZone, AManualOffsetIsChecked) {
   EXPECT_EQ(conf.TimeZoneStr(), "");
   conf.SetModoDeteccao(TTimeZoneModoDeteccao::tzManual);
   const std::pair<const char*, const char*> cases[] = {
-      {"-3:00", "Tamanho"}, {"03:00x", "Primeiro"}, {"-03-00", "Quarto"}, {"-12:00", "Hora"}, {"-03:60", "Minuto"}};
-  for (const auto& c : cases) EXPECT_TRUE(test::ErrorOf([&] { conf.SetTimeZoneStr(c.first); }).starts_with(c.second));
+      {"-3:00", "Tamanho"}, {"03:00x", "Primeiro"}, {"-03-00", "Quarto"}, {"-12:00", "Hora"},
+      {"-03:60", "Minuto"}, {"+$E:00", "Hora"},     {"- 3:00", "Hora"},   {"+-3:00", "Hora"},
+      {"-03: 5", "Minuto"}, {"-03:+5", "Minuto"},   {"-03:-0", "Minuto"}, {"-03:$A", "Minuto"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(test::ErrorOf([&] { conf.SetTimeZoneStr(c.first); }).starts_with(c.second)) << c.first;
+  }
   EXPECT_EQ(conf.TimeZoneStr(), "-03:00");
+  conf.SetTimeZoneStr("+14:00");
+  conf.SetTimeZoneStr("-11:59");
+  EXPECT_EQ(conf.TimeZoneStr(), "-11:59");
 }
 
 }  // namespace
