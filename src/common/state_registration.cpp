@@ -199,7 +199,6 @@ std::string TZeltValidador::ValidarIE() {
   if (message.empty()) message = check_digit(rule.first, "DVX");
   if (message.empty() && rule.second.weights != 0) message = check_digit(rule.second, "DVY");
   if (message.empty() && wrong_prefix) message = "Prefixo IE Inválido 10 ou 11 / 20 a 29";
-  docto_ = EsquerdaTexto(docto_, kMaxLength);
   return message.empty() ? "" : fmt::format("Insc.Estadual inválida para {} {}", Complemento, message);
 }
 

@@ -187,5 +187,18 @@ TEST(Validator, PadsReportsAndRaisesWhenAsked) {
   EXPECT_EQ(validator.DoctoValidado(), "00000000191");
 }
 
+// The number that failed is the one to show.
+TEST(Validator, KeepsAStateRegistrationOfTheWrongSizeWhole) {
+  TZeltValidador validator;
+  validator.TipoDocto = docInscEst;
+  validator.Complemento = "SP";
+  validator.SetDocumento("110.042.490.114-0001");
+  EXPECT_FALSE(validator.Validar());
+  EXPECT_EQ(validator.MsgErro(),
+            "Insc.Estadual inválida para SP Tamanho inválido: Esperado 12 caracteres, mas foram digitados somente 16 "
+            "caracteres.");
+  EXPECT_EQ(validator.DoctoValidado(), "1100424901140001");
+}
+
 }  // namespace
 }  // namespace zelt
