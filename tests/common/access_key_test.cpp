@@ -33,6 +33,9 @@ TEST(AccessKey, IsBuiltAndTakenApart) {
   EXPECT_EQ(DocumentoDaChave(Key("529.982.247-25", 920, 7)), "52998224725");
   EXPECT_EQ(Key("1", 1, -5).substr(35, 8), "00000000");
   EXPECT_EQ(Key("1", 1, 87654321, 4).substr(35, 8), "48765432");
+  // A number that a key cannot hold does not put its sign into it.
+  const std::string negative = MontarChaveAcesso(-35, "1", -1, DateTime(2024, 5, 10), -123, -1, 7, -55, -4);
+  EXPECT_EQ(negative, "00240500000000000001000000000000000000000071");
   EXPECT_EQ(DocumentoDaChave("é"), "");
   EXPECT_THROW(CodigoNumericoDaChave("35"), EConvertError);
 }

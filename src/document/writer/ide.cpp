@@ -120,9 +120,10 @@ void WriteIde(const Context& context, XmlGroup inf_nfe) {
     g.Field("B05", "indPag", tcStr, 1, 1, 1, IndicadorPagamentoParaCodigo(ide.indPag),
             "Indicador da forma de pagamento");
   }
-  g.Field("B06", "mod", tcInt, 2, 2, 1, ide.modelo, kModel);
-  g.Field("B07", "serie", tcInt, 1, 3, 1, ide.serie, kSeries);
-  g.Field("B08", "nNF", tcInt, 1, 9, 1, ide.nNF, kNumber);
+  // The access key writes these as zeros when they are negative.
+  g.Field("B06", "mod", tcInt, 2, 2, 1, ide.modelo, kModel).Check(ide.modelo >= 0);
+  g.Field("B07", "serie", tcInt, 1, 3, 1, ide.serie, kSeries).Check(ide.serie >= 0);
+  g.Field("B08", "nNF", tcInt, 1, 9, 1, ide.nNF, kNumber).Check(ide.nNF >= 0);
   WriteDates(g, ide, version);
   g.Field("B11", "tpNF", tcStr, 1, 1, 1, TipoNFeParaCodigo(ide.tpNF), "Tipo do Documento Fiscal");
   if (version >= 300) {

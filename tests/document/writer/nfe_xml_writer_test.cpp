@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/access_key.h"
+#include "common/text.h"
 #include "common/xml_text.h"
 #include "support/fake_clock.h"
 #include "support/invoices/invoices.h"
@@ -63,6 +66,23 @@ TEST_F(NFeXmlWriter, KeepsTheKeyItDrewAndForgetsOldAlerts) {
   EXPECT_TRUE(ChaveAcessoCorreta(nfe.infNFe.ID));
   EXPECT_EQ(Write(), first);
   EXPECT_EQ(writer.ListaDeAlertas.size(), 1u);
+}
+
+TEST_F(NFeXmlWriter, ReportsANegativeNumberAndKeepsItsSignOutOfTheKey) {
+  nfe.Ide.modelo = -65;
+  nfe.Ide.serie = -1;
+  nfe.Ide.nNF = -123;
+  Write();
+  const std::string key = nfe.infNFe.ID.substr(3);
+  EXPECT_TRUE(key.size() == kKeyLength && EhNumero(key)) << key;
+  EXPECT_EQ(key.substr(20, 14), "00000000000000");
+  EXPECT_EQ(CalcularDigitoChave(key.substr(0, 43)), DigitoDaChave(key));
+  const auto invalid = [&](std::string_view row) {
+    return std::ranges::count_if(writer.ListaDeAlertas, [&](std::string_view line) {
+      return Contains(line, row) && Contains(line, "- Conteúdo inválido.");
+    });
+  };
+  for (const char* row : {"ID:B06/mod(", "ID:B07/serie(", "ID:B08/nNF("}) EXPECT_EQ(invalid(row), 1) << row;
 }
 
 TEST_F(NFeXmlWriter, PutsTheTaxOfficeInTheKey) {
