@@ -1,6 +1,8 @@
 // Values and alerts, in the tree writer and in the text generator.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "document/xml/signature_template.h"
 #include "document/xml/xml_writer.h"
 
@@ -57,6 +59,9 @@ TEST(Fields, BothWritersFormatAndCheckAlike) {
       {kMoney, 1, 0, "<x>0.00</x>"},
       {kMoney, 0, Amount(), ""},
       {kMoney, 1, "nada", "<x>0.00</x>"},
+      {kMoney, 1, NAN, "<x>0.00</x>", "Conteúdo inválido"},
+      {{tcDe4, 1, 15}, 1, -INFINITY, "<x>0.00</x>", "Conteúdo inválido"},
+      {{tcDe3, 1, 15}, 0, INFINITY, "", "Conteúdo inválido"},
       {{tcDe4, 1, 5}, 1, 12, "<x>12.0000</x>", "Tamanho maior que o máximo permitido [12]"},
       {{tcDe10, 0, 21}, 1, 0.1, "<x>0.1000000000</x>"},
       {{tcDat, 10, 10}, 1, moment.Time(), "<x/>", "Nenhum valor informado"},
