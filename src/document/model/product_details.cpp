@@ -13,7 +13,7 @@ std::string TveicProd::CombDescricao() const {
             "DIESEL/GAS NATURAL COMBUSTIVEL", "VIDE/CAMPO/OBSERVACAO", "ALCOOL/GAS NATURAL VEICULAR",
             "GASOLINA/GAS NATURAL VEICULAR", "DIESEL/GAS NATURAL VEICULAR", "GAS NATURAL VEICULAR", "ALCOOL/GASOLINA",
             "GASOLINA/ALCOOL/GAS NATURAL", "GASOLINA/ELETRICO");
-  const int code = StrToIntDef(tpComb, 0);
+  const int code = TryDigitsToInt(tpComb).value_or(0);
   if (code < 1 || code > static_cast<int>(kFuels.size())) return tpComb;
   return fmt::format("{:02} - {}", code, kFuels[code - 1]);
 }

@@ -50,6 +50,10 @@ TEST(Model, FuelDescription) {
   const std::pair<const char*, const char*> cases[] = {
       {"01", "01 - ALCOOL"}, {"2", "02 - GASOLINA"}, {"18", "18 - GASOLINA/ELETRICO"}, {"19", "19"}, {"XX", "XX"}};
   for (const auto& [code, description] : cases) EXPECT_EQ(TveicProd{.tpComb = code}.CombDescricao(), description);
+  // Only decimal digits make a number.
+  for (const char* code : {"", "0", "$2", "0x2", " 2", "+2"}) {
+    EXPECT_EQ(TveicProd{.tpComb = code}.CombDescricao(), code);
+  }
 }
 
 }  // namespace
