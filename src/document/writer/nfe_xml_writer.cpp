@@ -105,7 +105,8 @@ bool TNFeXmlWriter::GerarXml() {
 std::string TNFeXmlWriter::SupplementXml() {
   const XmlGroup supplement = StartDocument("infNFeSupl");
   WriteSupplement(MakeContext(NFe, Opcoes), supplement);
-  return supplement.Node().OuterXml();
+  // Serialized as the whole document is, so that an empty element has both its tags.
+  return TrimRight(Document.Xml());
 }
 
 std::string TNFeXmlWriter::ObterNomeArquivo() const { return FiltrarDigitos(NFe.infNFe.ID) + "-nfe.xml"; }

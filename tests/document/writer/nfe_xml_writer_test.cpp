@@ -128,6 +128,11 @@ TEST_F(NFeXmlWriter, WrapsAnAuthorizedInvoiceWithoutChangingIt) {
 TEST_F(NFeXmlWriter, UsesCdataOnlyForTheOlderQrCode) {
   nfe.infNFeSupl = {.qrCode = "http://q?p=1|2&x", .urlChave = "http://c"};
   EXPECT_EQ(ExtrairTagXml(Write(), "infNFeSupl"), "<qrCode>http://q?p=1|2&amp;x</qrCode><urlChave>http://c</urlChave>");
+  // What is spliced into a signed invoice is what the whole invoice would hold, an empty element included.
+  nfe.infNFeSupl.urlChave.clear();
+  EXPECT_EQ(writer.SupplementXml(),
+            "<infNFeSupl><qrCode>http://q?p=1|2&amp;x</qrCode><urlChave></urlChave></infNFeSupl>");
+  EXPECT_TRUE(Contains(Write(), writer.SupplementXml()));
   nfe.infNFe.Versao = 3.10;
   nfe.infNFeSupl.qrCode = "http://q?chNFe=1&tpAmb=2";
   EXPECT_EQ(ExtrairTagXml(Write(), "infNFeSupl"), "<qrCode><![CDATA[http://q?chNFe=1&tpAmb=2]]></qrCode>");
