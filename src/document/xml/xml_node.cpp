@@ -22,6 +22,7 @@ using libxml::Storable;
 using libxml::View;
 
 constexpr char kNotInList[] = "Item não se encontra na lista.";
+constexpr char kNamespaceRefused[] = "Erro ao adicionar namespace";
 
 template <class T>
 T* Existing(T* node) {
@@ -73,13 +74,19 @@ xmlAttr* PutAttribute(xmlNode* element, std::string_view name, std::string_view 
 xmlNs* Declare(xmlNode* element, std::string_view uri, std::string_view prefix) {
   if (IsBlank(uri)) throw EZeltXmlException("Erro Namespace não pode ser vazio ou nulo");
   xmlNs* declaration = xmlNewNs(element, In(Storable(uri)), IsBlank(prefix) ? nullptr : In(Storable(prefix)));
-  if (!declaration) throw EZeltXmlException("Erro ao adicionar namespace");
+  if (!declaration) throw EZeltXmlException(kNamespaceRefused);
   return declaration;
 }
 
-// Changes a declaration in place, because elements and attributes point at it.
-void Redeclare(xmlNs& declaration, std::string_view uri, std::string_view prefix) {
+// Changes a declaration in place, because elements and attributes point at it. Like xmlNewNs, it refuses a prefix that
+// another declaration of the element has: the element would carry two, and no parser reads that.
+void Redeclare(const xmlNode* element, xmlNs& declaration, std::string_view uri, std::string_view prefix) {
   const Handle<xmlNs, xmlFreeNs> other(Declare(nullptr, uri, prefix));
+  for (const xmlNs* sibling = element ? element->nsDef : nullptr; sibling; sibling = sibling->next) {
+    if (sibling != &declaration && xmlStrEqual(sibling->prefix, other->prefix)) {
+      throw EZeltXmlException(kNamespaceRefused);
+    }
+  }
   std::swap(declaration.href, other->href);
   std::swap(declaration.prefix, other->prefix);
 }
@@ -139,12 +146,14 @@ void TZeltXmlAttribute::SetContent(std::string_view content) const {
 TZeltXmlNode TZeltXmlNamespace::Node() const { return TZeltXmlNode(element_); }
 std::string_view TZeltXmlNamespace::Prefixo() const { return View(declaration_ ? declaration_->prefix : nullptr); }
 void TZeltXmlNamespace::SetPrefixo(std::string_view prefix) const {
-  Redeclare(*Existing(declaration_), Content(), prefix);
+  Redeclare(element_, *Existing(declaration_), Content(), prefix);
 }
 std::string TZeltXmlNamespace::Content() const {
   return std::string(View(declaration_ ? declaration_->href : nullptr));
 }
-void TZeltXmlNamespace::SetContent(std::string_view uri) const { Redeclare(*Existing(declaration_), uri, Prefixo()); }
+void TZeltXmlNamespace::SetContent(std::string_view uri) const {
+  Redeclare(element_, *Existing(declaration_), uri, Prefixo());
+}
 
 TZeltXmlNodeType TZeltXmlNode::NodeType() const {
   const auto type = static_cast<TZeltXmlNodeType>(node_ ? static_cast<int>(node_->type) : 0);

@@ -93,6 +93,19 @@ TEST(XmlDocument, EditsKeepTheTreeWhole) {
   EXPECT_EQ(document.Root().OuterXml(), R"(<b n="1"><c/></b>)");
 }
 
+TEST(XmlDocument, AnElementDeclaresEachPrefixOnce) {
+  const TZeltXmlDocument document = Parsed("<a xmlns='urn:a' xmlns:p='urn:p' xmlns:q='urn:q'><q:b/></a>");
+  const TZeltXmlNode root = document.Root();
+  const std::vector<TZeltXmlNamespace> declarations = root.Namespaces();
+  for (const auto& [declaration, prefix] : {std::pair{declarations[2], "p"}, {declarations[1], ""}}) {
+    EXPECT_EQ(ErrorOf([&] { declaration.SetPrefixo(prefix); }), "Erro ao adicionar namespace");
+  }
+  EXPECT_EQ(ErrorOf([&] { root.SetNamespace("urn:x", "q"); }), "Erro ao adicionar namespace");
+  declarations[1].SetPrefixo("p");
+  declarations[2].SetPrefixo("r");
+  EXPECT_EQ(root.OuterXml(), R"(<a xmlns="urn:a" xmlns:p="urn:p" xmlns:r="urn:q"><r:b/></a>)");
+}
+
 TEST(XmlDocument, TextNodesGrowAndMerge) {
   TZeltXmlDocument document = Parsed("<a><b>pão</b><c> de ló</c><![CDATA[x]]></a>");
   const TZeltXmlNode root = document.Root();
