@@ -1,10 +1,12 @@
 #include "formats/ini/nfe_ini_reader.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "common/exceptions.h"
 #include "common/files.h"
 #include "document/model/nfe.h"
+#include "formats/item_limit.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
 
@@ -175,6 +177,21 @@ TEST(IniReader, RefusesWhatItCannotConvert) {
                             "[det001] / cProd=1 / [ISSQN001] / vBC=1",
                             "[det001] / cProd=1 / [DI001001] / nDi=1 / [LADI001001001] / nAdicao=x"}) {
     EXPECT_THROW(Read(lines), EConvertError) << lines;
+  }
+}
+
+TEST(IniReader, RefusesMoreItemsThanItCanHold) {
+  for (const int items : {kMaxItemsRead, kMaxItemsRead + 1}) {
+    std::string text;
+    for (int n = 1; n <= items; ++n) text += fmt::format("[det{:03}]\ncProd={}\n", n, n);
+    TNFe nfe;
+    if (items > kMaxItemsRead) {
+      EXPECT_EQ(test::ErrorOf([&] { TNFeIniReader(nfe).LerIni(text); }),
+                "Quantidade de itens excede o máximo que pode ser lido");
+    } else {
+      TNFeIniReader(nfe).LerIni(text);
+      EXPECT_EQ(nfe.Det[items - 1].Prod.cProd, std::to_string(items));
+    }
   }
 }
 
