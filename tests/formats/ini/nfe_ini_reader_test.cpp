@@ -134,6 +134,12 @@ TEST(IniReader, EndsListsAtAGapOrAMark) {
   EXPECT_EQ(Read("[Reboque001] / placa= / [Reboque002] / placa=ABC1234").Transp.Reboque.Count(), 0);
   EXPECT_EQ(Read("[vol001] / Marca=Única / [vol002] / qVol= / [vol003] / qVol=1").Transp.Vol.Count(), 1);
 
+  EXPECT_EQ(Read("[Duplicata001] / vDup=5 / [dup002] / DataVencimento=10/05/2026 / [Duplicata003] / nDup= / "
+                 "[Duplicata004] / nDup=4")
+                .Cobr.Dup.Count(),
+            2);
+  EXPECT_EQ(Read("[Duplicata001] / nDup=FIM / [Duplicata002] / nDup=2").Cobr.Dup.Count(), 0);
+
   const TNFe paid =
       Read("[pag001] / tPag=01 / vTroco=5 / [pag002] / tPag=03 / vTroco=0 / [pag003] / tPag=FIM / vTroco=9");
   EXPECT_EQ(paid.pag.Count(), 2);
