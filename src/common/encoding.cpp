@@ -73,12 +73,15 @@ std::string DecodificarEscapesHex(std::string_view texto) {
   const Bytes ansi = TextoParaAnsi(texto);
   Bytes result;
   BytesView rest = ansi;
-  for (std::size_t hit; (hit = rest.find("\\x")) != rest.npos; rest = Slice(rest, hit + 4)) {
+  for (std::size_t hit; (hit = rest.find("\\x")) != rest.npos;) {
     const BytesView pair = rest.substr(hit + 2, 2);
     if (pair.size() == 2 && EhHexadecimal(pair)) {
       result.append(rest.substr(0, hit)) += HexPair(pair);
+      rest = Slice(rest, hit + 4);
     } else {
-      result += rest.substr(0, hit + 4);
+      // What follows the "\x" may be an escape of its own.
+      result += rest.substr(0, hit + 2);
+      rest = Slice(rest, hit + 2);
     }
   }
   return AnsiParaTexto(result.append(rest));

@@ -18,6 +18,11 @@ std::size_t BytesOf(std::string_view text, std::int64_t count) {
   return text.size();
 }
 
+// The character position, from 1, of a byte offset; 0 for none.
+int PositionOf(std::string_view text, std::size_t offset) {
+  return offset == text.npos ? 0 : TamanhoTexto(text.substr(0, offset)) + 1;
+}
+
 enum class Fill { kBefore, kAround, kAfter };
 
 std::string Padded(std::string_view text, int missing, char fill, Fill where) {
@@ -128,8 +133,11 @@ std::string ExtrairEntreMarcas(std::string_view texto, std::string_view abertura
 }
 
 int PosicaoUltima(std::string_view parte, std::string_view texto) {
-  const std::size_t hit = parte.empty() ? texto.npos : texto.rfind(parte);
-  return hit == texto.npos ? 0 : TamanhoTexto(texto.substr(0, hit)) + 1;
+  return PositionOf(texto, parte.empty() ? texto.npos : texto.rfind(parte));
+}
+
+int PosicaoAPartirDe(std::string_view parte, std::string_view texto, int inicio) {
+  return PositionOf(texto, parte.empty() ? texto.npos : texto.find(parte, BytesOf(texto, inicio - 1)));
 }
 
 int ContarOcorrencias(std::string_view texto, std::string_view parte) {

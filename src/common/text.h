@@ -32,6 +32,9 @@ std::string JustificarTexto(std::string_view texto, int largura, std::string_vie
 std::string ExtrairEntreMarcas(std::string_view texto, std::string_view abertura, std::string_view fechamento,
                                bool incluir_marcas = false);
 int PosicaoUltima(std::string_view parte, std::string_view texto);  // from 1; 0 when absent
+// The first occurrence that starts at `inicio` or later. Both positions count characters from 1; an empty part is
+// absent.
+int PosicaoAPartirDe(std::string_view parte, std::string_view texto, int inicio);
 int ContarOcorrencias(std::string_view texto, std::string_view parte);
 std::string RemoverTexto(std::string_view parte, std::string_view texto);
 std::string RemoverFinal(std::string_view texto, std::string_view final = kCrLf);

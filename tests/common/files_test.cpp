@@ -66,5 +66,18 @@ TEST(IniFile, TheFirstSectionAndKeyOfANameWin) {
   EXPECT_EQ(test::ErrorOf([] { CarregarIni("dados.ini"); }), "Arquivo: dados.ini não encontrado.");
 }
 
+TEST(IniFile, DecodesEachEscapeThatHasItsTwoDigits) {
+  const struct {
+    const char* value;
+    const char* read;
+  } cases[] = {
+      {R"(\x\xE9)", R"(\xé)"},   {R"(\x\x\xe9\xE3)", R"(\x\xéã)"}, {R"(\xZ\x41)", R"(\xZA)"},
+      {R"(\x5Cx41)", R"(\x41)"}, {R"(a\x4)", R"(a\x4)"},           {R"(\x\x)", R"(\x\x)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CarregarIni(std::string("[S]\nk=") + c.value).ReadString("S", "k"), c.read) << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace zelt

@@ -23,6 +23,20 @@ TEST(Text, WidthsCountCharactersAndCutOnTheRight) {
   EXPECT_EQ(CompletarDireitaAnsi("é", 3, '.'), "é.");
 }
 
+TEST(Text, PositionsCountCharactersFromOne) {
+  const struct {
+    const char* part;
+    const char* text;
+    int from;
+    int found;
+  } cases[] = {
+      {"é", "café é", 1, 4}, {"é", "café é", 5, 6}, {"é", "café é", 7, 0}, {"ab", "abab", 2, 3},
+      {"a", "ab", -1, 1},    {"b", "ab", 9, 0},     {"", "ab", 1, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PosicaoAPartirDe(c.part, c.text, c.from), c.found) << c.text << c.from;
+  EXPECT_EQ(PosicaoUltima("é", "café é!"), 6);
+}
+
 TEST(Text, WrapsAtTheBreakCharacter) {
   const struct {
     const char* text;

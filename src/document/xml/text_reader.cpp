@@ -1,6 +1,7 @@
 #include "document/xml/text_reader.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/files.h"
@@ -25,6 +26,11 @@ std::size_t FindFollowedBy(std::string_view text, const std::string& head, std::
 
 bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
   Arquivo = JoinLines(SplitLines(ReadFileText(CaminhoArquivo)));
+  return true;
+}
+
+bool TLeitor::CarregarArquivo(std::istream& Stream) {
+  Arquivo.assign(std::istreambuf_iterator<char>(Stream), {});
   return true;
 }
 

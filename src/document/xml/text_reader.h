@@ -3,16 +3,27 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <istream>
+#include <variant>
 
 #include "common/strings.h"
+#include "common/text.h"
 #include "common/xml_text.h"
 #include "document/xml/value_text.h"
 
 namespace zelt {
 
+// A field's value as a caller's hook gives it: of the type that rCampo gives for the kind.
+using TValorCampo = std::variant<std::string, int, std::int64_t, double, DateTime>;
+// Takes the kind, the tag trimmed and in upper case, and the content as found. Answers whether it set the value.
+using TTratadorCampoLeitor =
+    std::function<bool(TZeltTipoCampo Tipo, std::string_view TAG, std::string_view Conteudo, TValorCampo& Valor)>;
+
 class TLeitor {
  public:
   bool CarregarArquivo(const std::string& CaminhoArquivo);  // throws EFileError
+  bool CarregarArquivo(std::istream& Stream);               // the text as it is, line ends included
 
   // The item-th such element, tags included, of the group last taken at the level above; level 1 searches `Arquivo`. It
   // becomes `Grupo`. A level outside 1 to 10 throws EListError.
@@ -20,10 +31,36 @@ class TLeitor {
 
   // The first such element of `Grupo`, in any letter case, unless `TAGparada` opens before it. The kind decides the
   // type: `rCampo<tcInt>("cStat")` is an int. A malformed date or time throws EConvertError.
+  // A hook that is set sees the content first, and the value it sets is the result.
   template <TZeltTipoCampo Tipo>
   auto rCampo(std::string_view TAG, std::string_view TAGparada = {}) const {
-    using Kind = TZeltTipoCampo;
     const std::string_view content = Content(TAG, TAGparada);
+    using Result = decltype(Converted<Tipo>(TAG, content));
+    if (TratadorCampoLeitor) {
+      TValorCampo value{Result{}};
+      if (TratadorCampoLeitor(Tipo, UpperCase(TrimView(TAG)), content, value)) return std::get<Result>(value);
+    }
+    return Converted<Tipo>(TAG, content);
+  }
+  std::string rCampoCNPJCPF(std::string_view TAGparada = {}) const;
+  // The first such attribute of `Grupo`, from `Tag` on.
+  std::string rAtributo(std::string_view Atributo, std::string_view Tag = {}) const;
+
+  // Where the last occurrence of SubStr in S starts, counting characters from 1; 0 when there is none.
+  static int PosLast(std::string_view SubStr, std::string_view S) { return PosicaoUltima(SubStr, S); }
+
+  void GroupStore() { stored_groups_.push_back(Grupo); }
+  void GroupRestore(bool remover = true);  // with nothing stored, the whole document
+
+  std::string Arquivo;
+  std::string Grupo;
+  bool FloatIsIntString = false;             // decimal values are digits with implied decimals
+  TTratadorCampoLeitor TratadorCampoLeitor;  // for the caller; the library sets none
+
+ private:
+  template <TZeltTipoCampo Tipo>
+  auto Converted(std::string_view TAG, std::string_view content) const {
+    using Kind = TZeltTipoCampo;
     if constexpr (Tipo == Kind::tcStr) {
       return DecodificarEntidadesHtml(content);
     } else if constexpr (Tipo == Kind::tcEsp) {
@@ -38,18 +75,6 @@ class TLeitor {
       return Moment(Tipo, TAG, content);  // throws for a kind that this reader does not know
     }
   }
-  std::string rCampoCNPJCPF(std::string_view TAGparada = {}) const;
-  // The first such attribute of `Grupo`, from `Tag` on.
-  std::string rAtributo(std::string_view Atributo, std::string_view Tag = {}) const;
-
-  void GroupStore() { stored_groups_.push_back(Grupo); }
-  void GroupRestore(bool remover = true);  // with nothing stored, the whole document
-
-  std::string Arquivo;
-  std::string Grupo;
-  bool FloatIsIntString = false;  // decimal values are digits with implied decimals
-
- private:
   std::string_view Content(std::string_view tag, std::string_view stop_tag) const;
   static DateTime Moment(TZeltTipoCampo kind, std::string_view tag, std::string_view content);
 

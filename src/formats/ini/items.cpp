@@ -1,5 +1,6 @@
 // The items, and the product section of each.
 #include "formats/ini/sections.h"
+#include "formats/item_limit.h"
 
 namespace zelt {
 namespace {
@@ -59,6 +60,7 @@ void MapRemark(const IniMapper& ini, std::string_view name, TobsItem& remark) {
 
 void MapItems(const IniMapper& ini, TNFe& nfe) {
   ini.List("Produto|det", 3, IsItem, nfe.Det, [&](IniMapper& entry, TDetCollectionItem& item) {
+    if (entry.Reading()) CheckItemsRead(nfe.Det.Count());
     MapProduct(entry, item.Prod);
     entry.Fields({{"infAdProd", item.infAdProd},
                   {"pDevol", item.pDevol},

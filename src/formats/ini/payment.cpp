@@ -39,7 +39,9 @@ void MapBillingAndPayments(const IniMapper& ini, TNFe& nfe) {
                              {"vOrig|ValorOriginal", bill.vOrig},
                              {"vDesc|ValorDesconto", bill.vDesc},
                              {"vLiq|ValorLiquido", bill.vLiq}});
-  ini.List("Duplicata|dup", 3, UnlessEnd("nDup|Numero"), nfe.Cobr.Dup, MapInstalment);
+  // The number may be left out, so a date or a value also goes on.
+  ini.List("Duplicata|dup", 3, UnlessEnd("nDup|Numero", "dVenc|DataVencimento", "vDup|Valor"), nfe.Cobr.Dup,
+           MapInstalment);
   MapPayments(ini, nfe.pag);
 }
 

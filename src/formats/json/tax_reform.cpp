@@ -91,7 +91,8 @@ void MapSinglePhase(JsonMapper& json, TgIBSCBSMono& mono) {
   json.Fields({{"vTotIBSMonoItem", mono.vTotIBSMonoItem}, {"vTotCBSMonoItem", mono.vTotCBSMonoItem}});
 }
 
-// The CST chooses at most one of the four objects.
+// The CST chooses at most one of the first three objects. The credit of the free-trade zone goes with any CST, as in
+// the XML.
 void MapIbsCbs(JsonMapper& json, TIBSCBS& tax, int model) {
   const auto if_set_and = [](bool chosen) { return When(false, chosen); };
   const bool is_nfe = model == 55;
@@ -102,8 +103,7 @@ void MapIbsCbs(JsonMapper& json, TIBSCBS& tax, int model) {
               {{"vIBS", tax.gTransfCred.vIBS}, {"vCBS", tax.gTransfCred.vCBS}});
   TCredPresIBSZFM& zfm = tax.gCredPresIBSZFM;
   json.Object(
-      "gCredPresIBSZFM",
-      if_set_and(is_nfe && tax.CST == cst810 && zfm.tpCredPresIBSZFM != TTpCredPresIBSZFM::tcpNenhum),
+      "gCredPresIBSZFM", When(zfm.tpCredPresIBSZFM != TTpCredPresIBSZFM::tcpNenhum, true),
       {JsonField::KnownCode("tpCredPresIBSZFM", zfm.tpCredPresIBSZFM), {"vCredPresIBSZFM", zfm.vCredPresIBSZFM}});
 }
 

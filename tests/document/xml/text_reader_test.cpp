@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/exceptions.h"
 #include "support/errors.h"
 
@@ -46,6 +48,43 @@ TEST(TextReader, ConvertsByKind) {
   EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcNumStr>("n"); }), "Tag <N> com conteúdo inválido. -15");
   reader.FloatIsIntString = true;
   EXPECT_DOUBLE_EQ(reader.rCampo<tcDe2>("v"), 123.45);
+}
+
+TEST(TextReader, LetsACallersHookConvertFirst) {
+  TLeitor reader;
+  reader.Grupo = "<cStat> 1&amp;2 </cStat><dVenc>31/02</dVenc><xNome>P&atilde;o</xNome><v>12,5</v>";
+  std::string seen;
+  reader.TratadorCampoLeitor = [&](TZeltTipoCampo kind, std::string_view tag, std::string_view content,
+                                   TValorCampo& value) {
+    seen += std::string(tag) + "=" + std::string(content) + ";";
+    if (kind == tcInt) value = 7;
+    if (kind == tcDat) value = DateTime(2026, 2, 28);
+    return kind != tcStr;
+  };
+  EXPECT_EQ(reader.rCampo<tcInt>(" cstat "), 7);
+  EXPECT_EQ(reader.rCampo<tcDat>("dVenc"), DateTime(2026, 2, 28));  // its own reading would throw
+  EXPECT_EQ(reader.rCampo<tcStr>("xNome"), "Pão");
+  EXPECT_EQ(reader.rCampo<tcDe2>("v"), 0);  // taken, and left as it was
+  EXPECT_EQ(seen, "CSTAT=1&amp;2;DVENC=31/02;XNOME=P&atilde;o;V=12,5;");
+
+  reader.TratadorCampoLeitor = nullptr;
+  EXPECT_EQ(reader.rCampo<tcInt>("cStat"), 12);
+}
+
+TEST(TextReader, TakesAStreamAsItIsAndFindsTheLastOccurrence) {
+  TLeitor reader;
+  std::istringstream stream("<a>\r\n<b>é</b>\n</a>");
+  ASSERT_TRUE(reader.CarregarArquivo(stream));
+  EXPECT_EQ(reader.Arquivo, "<a>\r\n<b>é</b>\n</a>");
+  reader.rExtrai(1, "b");
+  EXPECT_EQ(reader.rCampo<tcStr>("b"), "é");
+
+  const struct {
+    const char* part;
+    const char* text;
+    int last;
+  } cases[] = {{"aa", "aaaa", 3}, {"é", "éaé", 3}, {"x", "abc", 0}, {"", "a", 0}};
+  for (const auto& c : cases) EXPECT_EQ(TLeitor::PosLast(c.part, c.text), c.last) << c.text;
 }
 
 }  // namespace

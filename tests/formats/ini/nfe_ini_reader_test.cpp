@@ -1,10 +1,12 @@
 #include "formats/ini/nfe_ini_reader.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "common/exceptions.h"
 #include "common/files.h"
 #include "document/model/nfe.h"
+#include "formats/item_limit.h"
 #include "support/errors.h"
 #include "support/temp_folder.h"
 
@@ -132,6 +134,12 @@ TEST(IniReader, EndsListsAtAGapOrAMark) {
   EXPECT_EQ(Read("[Reboque001] / placa= / [Reboque002] / placa=ABC1234").Transp.Reboque.Count(), 0);
   EXPECT_EQ(Read("[vol001] / Marca=Única / [vol002] / qVol= / [vol003] / qVol=1").Transp.Vol.Count(), 1);
 
+  EXPECT_EQ(Read("[Duplicata001] / vDup=5 / [dup002] / DataVencimento=10/05/2026 / [Duplicata003] / nDup= / "
+                 "[Duplicata004] / nDup=4")
+                .Cobr.Dup.Count(),
+            2);
+  EXPECT_EQ(Read("[Duplicata001] / nDup=FIM / [Duplicata002] / nDup=2").Cobr.Dup.Count(), 0);
+
   const TNFe paid =
       Read("[pag001] / tPag=01 / vTroco=5 / [pag002] / tPag=03 / vTroco=0 / [pag003] / tPag=FIM / vTroco=9");
   EXPECT_EQ(paid.pag.Count(), 2);
@@ -175,6 +183,21 @@ TEST(IniReader, RefusesWhatItCannotConvert) {
                             "[det001] / cProd=1 / [ISSQN001] / vBC=1",
                             "[det001] / cProd=1 / [DI001001] / nDi=1 / [LADI001001001] / nAdicao=x"}) {
     EXPECT_THROW(Read(lines), EConvertError) << lines;
+  }
+}
+
+TEST(IniReader, RefusesMoreItemsThanItCanHold) {
+  for (const int items : {kMaxItemsRead, kMaxItemsRead + 1}) {
+    std::string text;
+    for (int n = 1; n <= items; ++n) text += fmt::format("[det{:03}]\ncProd={}\n", n, n);
+    TNFe nfe;
+    if (items > kMaxItemsRead) {
+      EXPECT_EQ(test::ErrorOf([&] { TNFeIniReader(nfe).LerIni(text); }),
+                "Quantidade de itens excede o máximo que pode ser lido");
+    } else {
+      TNFeIniReader(nfe).LerIni(text);
+      EXPECT_EQ(nfe.Det[items - 1].Prod.cProd, std::to_string(items));
+    }
   }
 }
 

@@ -28,6 +28,11 @@ TEST(IniRoundTrip, GivesTheSameXml) {
   const test::FakeClock clock;
   std::vector<test::NamedInvoice> invoices = test::AllGroupsInvoices();
   invoices.push_back({"Longest", test::PlainNFCe(990)});
+  TNFe unnumbered = test::PlainNFe();
+  unnumbered.Cobr.Dup.New() = {.dVenc = DateTime(2026, 4, 10), .vDup = 5};
+  unnumbered.Cobr.Dup.New() = {.nDup = "002", .vDup = 7};
+  unnumbered.Cobr.Dup.New() = {.vDup = 8};
+  invoices.push_back({"UnnumberedInstalments", std::move(unnumbered)});
   for (test::NamedInvoice& invoice : invoices) {
     test::WriteInvoice(invoice.nfe);  // gives it its key
     TNFe read;

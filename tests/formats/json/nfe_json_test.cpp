@@ -169,6 +169,16 @@ TEST(JsonWriter, LosesNoGroupWhoseLeadingValueIsEmpty) {
        R"("gIBSCBS":{"vBC":0,"gIBSMun":{"pIBSMun":0,"gRed":{"pRedAliq":60,"pAliqEfet":0},"vIBSMun":0}})"},
   });
 }
+
+TEST(JsonWriter, WritesTheFreeTradeZoneCreditWhateverTheCst) {
+  ExpectWritten({
+      {[](TNFe&, TImposto& t) { t.IBSCBS.CST = TCSTIBSCBS::cst000, t.IBSCBS.gCredPresIBSZFM.vCredPresIBSZFM = 3; },
+       R"("gCredPresIBSZFM":{"tpCredPresIBSZFM":"","vCredPresIBSZFM":3})"},
+      {[](TNFe& n, TImposto& t) { n.Ide.modelo = 65, t.IBSCBS.CST = TCSTIBSCBS::cst200,
+                                  t.IBSCBS.gCredPresIBSZFM.tpCredPresIBSZFM = TTpCredPresIBSZFM::tcpSemCredito; },
+       R"("gCredPresIBSZFM":{"tpCredPresIBSZFM":"0","vCredPresIBSZFM":0})"},
+  });
+}
 // clang-format on
 
 }  // namespace

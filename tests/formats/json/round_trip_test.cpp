@@ -36,7 +36,14 @@ void DropWhatJsonDoesNotCarry(TNFe& nfe) {
 
 TEST(JsonRoundTrip, GivesTheSameXml) {
   const test::FakeClock clock;
-  for (test::NamedInvoice& invoice : test::AllGroupsInvoices()) {
+  std::vector<test::NamedInvoice> invoices = test::AllGroupsInvoices();
+  TNFe free_trade_zone = test::PlainNFe();
+  TIBSCBS& reform = free_trade_zone.Det[0].Imposto.IBSCBS;
+  reform.CST = TCSTIBSCBS::cst000;
+  reform.cClassTrib = "000001";
+  reform.gCredPresIBSZFM = {DateTime(2026, 2, 1), TTpCredPresIBSZFM::tcpBensIntermediarios, 12.5};
+  invoices.push_back({"FreeTradeZoneCreditUnderCst000", std::move(free_trade_zone)});
+  for (test::NamedInvoice& invoice : invoices) {
     const std::string json = TNFeJSONWriter(invoice.nfe).GerarJSON();
     TNFe read;
     TNFeJSONReader(read).LerJSON(json);
