@@ -200,6 +200,15 @@ TEST(Dialects, StoredLogos) {
   EXPECT_THROW(epson->ComandoGravarLogoRasterStr(dots), EPosPrinterException);
 }
 
+TEST(Dialects, ChequeWaitKeepsToOneByte) {
+  Script printer;
+  const auto epson = CreateDialect(ppEscPosEpson, printer);
+  for (const auto& [seconds, tenths] : {std::pair{2, 20}, {25, 250}, {26, 255}, {30, 255}, {255, 255}}) {
+    EXPECT_EQ(epson->ComandoCarregaCheque(false, seconds).substr(3, 4), Raw("1B6600") + char(tenths)) << seconds;
+    EXPECT_EQ(epson->ComandoLerCMC7(seconds).substr(3, 4), Raw("1B6600") + char(tenths)) << seconds;
+  }
+}
+
 TEST(Dialects, Status) {
   const struct {
     TZeltPosPrinterModelo model;
