@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/encoding.h"
+#include "platform/port_support.h"
 #include "platform/process.h"
 #include "printing/device/bluetooth_port.h"
 #include "printing/device/file_port.h"
@@ -113,7 +114,11 @@ void TZeltDevice::SetPorta(std::string_view porta) {
   GravaLog(fmt::format("SetPorta({})", porta));
   if (ativo_) DoException("Não é possível mudar a Porta com o Dispositivo Ativo");
   porta_ = Trim(porta);
-  if (StartsWithText(porta_, "LPT") || StartsWithText(porta_, "COM")) porta_ = UpperCase(porta_);
+  // com3 is COM3 to the system; a file whose name begins with those letters keeps its case.
+  if (const std::string upper = UpperCase(porta_);
+      platform::PortNumber(upper, "COM") > 0 || platform::PortNumber(upper, "LPT") > 0) {
+    porta_ = upper;
+  }
   SetDeviceType(DeduzirTipoPorta(porta_));
 }
 
