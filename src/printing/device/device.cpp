@@ -311,11 +311,6 @@ void TZeltDevice::GravaLog(BytesView texto, bool traduz) const {
   if (TemArqLog()) WriteDeviceLog(arq_log_, traduz ? DescreverControles(texto) : Bytes(texto));
 }
 
-void TZeltDevice::DoException(const std::string& message) const {
-  GravaLog("Exception: " + message);
-  throw std::runtime_error(message);
-}
-
 bool TZeltDevice::Logged(bool answer) const {
   GravaLog(fmt::format("  {}", BoolName(answer)));
   return answer;
