@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/encoding.h"
+#include "platform/port_support.h"
 #include "platform/process.h"
 #include "printing/device/bluetooth_port.h"
 #include "printing/device/file_port.h"
@@ -113,7 +114,11 @@ void TZeltDevice::SetPorta(std::string_view porta) {
   GravaLog(fmt::format("SetPorta({})", porta));
   if (ativo_) DoException("Não é possível mudar a Porta com o Dispositivo Ativo");
   porta_ = Trim(porta);
-  if (StartsWithText(porta_, "LPT") || StartsWithText(porta_, "COM")) porta_ = UpperCase(porta_);
+  // com3 is COM3 to the system; a file whose name begins with those letters keeps its case.
+  if (const std::string upper = UpperCase(porta_);
+      platform::PortNumber(upper, "COM") > 0 || platform::PortNumber(upper, "LPT") > 0) {
+    porta_ = upper;
+  }
   SetDeviceType(DeduzirTipoPorta(porta_));
 }
 
@@ -304,11 +309,6 @@ void TZeltDevice::SetArqLOG(std::string_view arquivo) { WinUSB().LogFile = arq_l
 
 void TZeltDevice::GravaLog(BytesView texto, bool traduz) const {
   if (TemArqLog()) WriteDeviceLog(arq_log_, traduz ? DescreverControles(texto) : Bytes(texto));
-}
-
-void TZeltDevice::DoException(const std::string& message) const {
-  GravaLog("Exception: " + message);
-  throw std::runtime_error(message);
 }
 
 bool TZeltDevice::Logged(bool answer) const {

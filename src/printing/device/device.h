@@ -4,11 +4,18 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/exceptions.h"
 #include "common/strings.h"
 #include "printing/device/device_types.h"
 #include "printing/device/usb_api.h"
 
 namespace zelt {
+
+// How the log names the classes of the failures that the device raises: the general one is "Exception".
+template <class Error>
+inline constexpr std::string_view kErrorClassName = "Exception";
+template <>
+inline constexpr std::string_view kErrorClassName<EFileError> = "EFileError";
 
 class TZeltDeviceClass;
 class TZeltDeviceLPT;
@@ -108,8 +115,12 @@ class TZeltDevice {
   void SetArqLOG(std::string_view arquivo);
   bool TemArqLog() const { return !arq_log_.empty(); }
   void GravaLog(BytesView texto, bool traduz = false) const;
-  // Logs the failure and throws it as std::runtime_error.
-  [[noreturn]] void DoException(const std::string& message) const;
+  // Logs the failure, as its class's name and its message, and throws it.
+  template <class Error = std::runtime_error>
+  [[noreturn]] void DoException(const std::string& message) const {
+    GravaLog(std::string(kErrorClassName<Error>) + ": " + message);
+    throw Error(message);
+  }
 
   TZeltUSBWinDeviceAPI& WinUSB();
   TZeltDeviceSerial& Serial();

@@ -74,8 +74,7 @@ void TZeltDeviceLPT::Conectar(const std::string& porta, int timeout) {
     std::string message = "Porta " + porta + " não acessível";
     if (owner_.IsTXTFilePort() || !UsarStream) message += ": " + failure.text;
     if (!UsarStream) owner_.DoException("EFileError: " + message);
-    owner_.GravaLog("EFileError: " + message);
-    throw EFileError(message);
+    owner_.DoException<EFileError>(message);
   }
 }
 

@@ -98,8 +98,10 @@ Bytes ComandoCodBarrasSemSubSet(std::string_view tag, BytesView codigo, const TZ
 
 Bytes ComandoImprimirImagemColunas(TZeltPosPrinterClass& dialect, const Raster& image, bool pular_linha) {
   Bytes command = dialect.ComandoEspacoEntreLinhas(16);
-  for (const Bytes& band : RasterParaColunas(image.data, image.width, 3)) {
-    command += Hex("1B 2A 21") + Word(image.width) + band;
+  constexpr int kBytesPerColumn = 3;
+  for (const Bytes& band : RasterParaColunas(image.data, image.width, kBytesPerColumn)) {
+    // The bands come in whole bytes of width; a count short of them would print the rest as text and commands.
+    command += Hex("1B 2A 21") + Word(band.size() / kBytesPerColumn) + band;
     if (pular_linha) command += '\n';
   }
   return command + dialect.ComandoEspacoEntreLinhas(dialect.PosPrinter.EspacoEntreLinhas);

@@ -1,5 +1,7 @@
 #include "printing/dialects/esc_pos_epson.h"
 
+#include <algorithm>
+
 #include "printing/dialects/commands.h"
 
 namespace zelt {
@@ -39,7 +41,10 @@ Bytes Graphics(const Bytes& body) {
 
 Bytes Size(const Raster& image) { return Word(image.width) + Word(image.height); }
 
-Bytes ComandoEsperaCheque(int segundos) { return Hex("1B 3D 01 1B 66 00") + Byte(segundos * 10) + Hex("1B 4A 00"); }
+// The wait is counted in tenths of a second, in one byte.
+Bytes ComandoEsperaCheque(int segundos) {
+  return Hex("1B 3D 01 1B 66 00") + Byte(std::clamp(segundos * 10, 0, 255)) + Hex("1B 4A 00");
+}
 
 // The band without the header and the status byte that some printers put in front of it.
 BytesView MagneticBand(BytesView answer) {

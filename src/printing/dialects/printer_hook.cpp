@@ -38,13 +38,19 @@ void TZeltPosPrinterHook::Open(std::string_view port) {
   if (connected_) return;
   VerificarInicializada();
   port_ = IsOneOf(UpperCase(port.substr(0, 3)), "USB", "DLL") ? "USB" : port;
-  if (!OpenPort(port_)) Fail("Abrir");
+  try {
+    if (!OpenPort(port_)) Fail("Abrir");
+  } catch (...) {
+    port_.clear();
+    throw;
+  }
   connected_ = true;
 }
 
 void TZeltPosPrinterHook::Close() {
   if (!connected_) return;
   if (!ClosePort()) Fail("Fechar a");
+  port_.clear();
   connected_ = false;
 }
 

@@ -40,6 +40,7 @@ class TZeltPosPrinterHook {
   virtual TZeltPosPrinterModelo PosPrinterModel() const { return TZeltPosPrinterModelo::ppEscPosEpson; }
   bool Initialized() const { return initialized_; }
   bool Connected() const { return connected_; }
+  const std::string& Port() const { return port_; }  // empty while closed
 
   void Init();
   void Shutdown();

@@ -14,6 +14,8 @@ namespace zelt {
 using enum TZeltPosPrinterModelo;
 
 TZeltPosPrinter::TZeltPosPrinter() : Buffer([this] { BufferAlterado(); }), own_dialect_(CreateDialect(modelo_, *this)) {
+  // The port "USB" is then the first printer, and not a fiscal device or a label printer found before it.
+  Device.WinUSB().HardwareType = TZeltUSBHardwareType::htPOSPrinter;
   AddPrinterTags(TagProcessor);
   TagProcessor.OnTraduzirTag = [this](std::string_view tag) { return TraduzirTag(tag); };
   TagProcessor.OnTraduzirTagBloco = [this](std::string_view tag, BytesView conteudo) {

@@ -47,6 +47,12 @@ TEST_F(Device, GuardsItsPortAndType) {
   EXPECT_EQ(ErrorOf([&] { device.SetPorta("COM1"); }), "Não é possível mudar a Porta com o Dispositivo Ativo");
 
   device.Desativar();
+  // Only the names of serial and parallel ports are the system's, in any case.
+  for (const auto& [porta, stored] :
+       {std::pair{"lpt2:", "LPT2:"}, {"Compras.txt", "Compras.txt"}, {"com1.prn", "com1.prn"}}) {
+    device.SetPorta(porta);
+    EXPECT_EQ(device.Porta(), stored);
+  }
   device.SetPorta(" com3 ");
   EXPECT_EQ(device.Porta(), "COM3");
   device.SetDeviceType(dtFile);

@@ -36,11 +36,14 @@ TEST_F(FilePort, StartsEmptyAndCollectsEverySend) {
 
 TEST_F(FilePort, AMissingTargetFailsToOpen) {
   const TempFolder folder;
+  device.SetArqLOG(folder / "porta.log");
   EXPECT_TRUE(
       OpenError(folder / "não/há.txt").starts_with("EFileError: Porta " + folder / "não/há.txt não acessível: "));
   EXPECT_FALSE(device.Ativo());
+  EXPECT_TRUE(Contains(ReadFileText(folder / "porta.log"), " Exception: EFileError: Porta "));
   device.LPT().UsarStream = true;
   EXPECT_EQ(ErrorOf<EFileError>([&] { Open("LPT77"); }), "Porta LPT77 não acessível");
+  EXPECT_TRUE(ReadFileText(folder / "porta.log").ends_with(" EFileError: Porta LPT77 não acessível\r\n"));
 }
 
 TEST_F(WriterThread, OpensTheTargetForEachPieceAndReportsItsFailure) {

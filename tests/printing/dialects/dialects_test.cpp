@@ -35,6 +35,8 @@ TEST(Dialects, Bytes) {
     std::vector<Expected> others;
   };
   const std::string columns = "1B3310 1B2A21 0800 800000" + Repeat("000000", 6) + "800000";
+  // Three dots wide, sent as a whole byte of columns.
+  const std::string narrow = "1B3310 1B2A21 0800 800000 000000 800000" + Repeat("000000", 5);
   const Case cases[] = {
       {"</zera>",
        "1B40 1B32 1B7402",
@@ -102,6 +104,11 @@ TEST(Dialects, Bytes) {
        {{{ppTexto, ppEscDaruma, ppEscEpsonP2}, ""},
         {{ppEscBematech, ppEscVox, ppCustomPos}, columns + "0A 1B32"},
         {{ppEscPosStar, ppEscSunmi}, columns + "1B32"}}},
+      {"<logo_kc2>0</logo_kc2><bmp>101</bmp>",
+       narrow + "0A 1B32",
+       {{{ppTexto, ppEscDaruma, ppEscEpsonP2}, ""},
+        {{ppEscPosStar}, narrow + "1B32"},
+        {{ppEscSunmi}, "'0'" + narrow + "1B32"}}},  // which takes no key code
       {"</abre_gaveta><abre_gaveta>2</abre_gaveta>",
        "1B700032C8 1B700132C8",
        {{{ppTexto}, ""},
@@ -187,9 +194,19 @@ TEST(Dialects, StoredLogos) {
 
   printer.ConfigLogo = {.KeyCode1 = 1, .KeyCode2 = 0};
   EXPECT_EQ(bematech->ComandoGravarLogoRasterStr(dots), Raw("1C7101 0200 0100 80C0") + Bytes(14, '\0'));
+  EXPECT_EQ(epson->ComandoImprimirImagemRasterStr({Raw("FFF0"), 12, 1}).substr(3, 5), Raw("1B2A21 1000"));
   EXPECT_EQ(epson->ComandoApagarLogo(), Raw("1C7101 0100 0100") + Bytes(8, '\0'));
   printer.ConfigLogo.KeyCode1 = '2';
   EXPECT_THROW(epson->ComandoGravarLogoRasterStr(dots), EPosPrinterException);
+}
+
+TEST(Dialects, ChequeWaitKeepsToOneByte) {
+  Script printer;
+  const auto epson = CreateDialect(ppEscPosEpson, printer);
+  for (const auto& [seconds, tenths] : {std::pair{2, 20}, {25, 250}, {26, 255}, {30, 255}, {255, 255}}) {
+    EXPECT_EQ(epson->ComandoCarregaCheque(false, seconds).substr(3, 4), Raw("1B6600") + char(tenths)) << seconds;
+    EXPECT_EQ(epson->ComandoLerCMC7(seconds).substr(3, 4), Raw("1B6600") + char(tenths)) << seconds;
+  }
 }
 
 TEST(Dialects, Status) {

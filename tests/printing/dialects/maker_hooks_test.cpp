@@ -56,11 +56,15 @@ TEST(MakerHooks, AHookThatFailedToStartIsNotKept) {
   library.SetResult("Open", 1);
   EXPECT_EQ(ErrorOf([&] { printer.Ativar(); }), "Erro ao Abrir porta USB da impressora ELGIN");
   EXPECT_EQ(ErrorOf([&] { printer.Hook()->WriteData("a"); }), "Não conectado a impressora ELGIN");
+  EXPECT_EQ(printer.Hook()->Port(), "");
 
   library.SetResult("Open", 0);
   library.SetResult("Read", 1'000'000);
   printer.Ativar();
+  EXPECT_EQ(printer.Hook()->Port(), "USB");
   EXPECT_EQ(printer.Hook()->ReadData(1, 0).size(), 1024u);
+  printer.Desativar();
+  EXPECT_EQ(printer.Hook()->Port(), "");
 }
 
 TEST(MakerHooks, UnknownBrandsAndMissingLibraries) {

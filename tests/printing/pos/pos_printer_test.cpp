@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "support/bmp_file.h"
 #include "support/errors.h"
+#include "support/fake_ports.h"
 #include "support/scripted_printer.h"
 #include "support/temp_folder.h"
 
@@ -163,6 +164,19 @@ TEST(PosPrinter, PrintsToAFileThatCannotBeAsked) {
                            " -    stApenasEscrita, \r\n", " - TraduzirTag(<n>) -> [ESC]![BS]\r\n"}) {
     EXPECT_TRUE(Contains(log, line)) << line << log;
   }
+}
+
+TEST(PosPrinter, TheUsbPortLooksOnlyAmongPrinters) {
+  const FakeClock clock;
+  FakePorts ports;
+  // Devices found by their vendor and product: a fiscal device comes first.
+  ports.usb_devices["{a5dcbf10-6530-11d2-901f-00c04fb951ed}"] = {{"sat", "0525", "a4a7", "", "{s}"},
+                                                                 {"elgin", "20d1", "7008", "", "{p}"}};
+  TZeltPosPrinter printer;
+  printer.SetPorta("USB");
+  printer.Ativar();
+  EXPECT_EQ(ports.opened, Strings{"elgin"});
+  EXPECT_EQ(printer.Modelo(), ppEscPosEpson);
 }
 
 }  // namespace
