@@ -1,6 +1,8 @@
 // The POS printer's second paper path: printing cheques and reading their magnetic band.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "common/date_text.h"
 #include "common/numbers.h"
 #include "common/rounding.h"
@@ -96,7 +98,9 @@ void TZeltPosPrinter::RequireChequeStation() {
 
 void TZeltPosPrinter::CarregarCheque(bool ler_cmc7, int segundos_espera) {
   Buffer.Clear();
-  ImprimirCmd(PosPrinter().ComandoCarregaCheque(ler_cmc7, static_cast<std::uint8_t>(segundos_espera)));
+  // A wait past a byte's reach is the longest the printer can take, not what is left after wrapping.
+  const auto segundos = static_cast<std::uint8_t>(std::clamp(segundos_espera, 0, 255));
+  ImprimirCmd(PosPrinter().ComandoCarregaCheque(ler_cmc7, segundos));
 }
 
 bool TZeltPosPrinter::AguardarCheque(TZeltPosOperacaoCheque operacao) {

@@ -118,8 +118,8 @@ class Cheque : public testing::Test {
     pos.TakePrinted();
   }
 
-  Bytes Print(int bank, bool read_band = false, double value = 1234.5) {
-    pos->ImprimirCheque(bank, value, DateTime(2026, 3, 3), "José", "Poá", "", read_band, 2);
+  Bytes Print(int bank, bool read_band = false, double value = 1234.5, int seconds = 2) {
+    pos->ImprimirCheque(bank, value, DateTime(2026, 3, 3), "José", "Poá", "", read_band, seconds);
     return pos.TakePrinted();
   }
 
@@ -141,6 +141,10 @@ TEST_F(Cheque, PrintsEachFieldInItsPlace) {
 
   const Bytes rounded = Print(237, false, 2.675);
   EXPECT_TRUE(Contains(rounded, "#2,68#") && Contains(rounded, "#Dois  e Sessenta e Oito #"));
+  // A wait longer than the byte holds is the longest one, not what is left of it after wrapping.
+  for (const auto& [seconds, tenths] : {std::pair{260, "FF"}, {-1, "00"}}) {
+    EXPECT_TRUE(Print(237, false, 1, seconds).starts_with(Raw("1B3D01 1B6600") + Raw(tenths))) << seconds;
+  }
   pos->ImprimirTextoCheque(134, 200, "<n>ç");
   EXPECT_TRUE(pos.TakePrinted().ends_with(At(113, 6, "1B2108 87") + Raw("1B0C 1B53 0C")));
 }
