@@ -113,6 +113,7 @@ TEST_P(BackEnd, NamesTheTransportError) {
   // Wine's engines have codes of their own for it.
   const int time_out = sockets || IsUnderWine(httpWinHttp) ? 10060 : IsUnderWine(httpWinINet) ? 12030 : 12002;
   EXPECT_EQ(http_->InternalErrorCode(), time_out) << error;
+  EXPECT_EQ(platform::IsTimeOut(time_out), time_out != 12030);  // which the services then report as one
   EXPECT_GT(http_->LastErrorDesc().size(), std::size("Erro: 12002 - "));
 }
 
