@@ -43,6 +43,7 @@ enum class HttpStep {
   SetCertificate,
   SetSecurityFlags,
   SetProxyUser,
+  SetProxyPassword,
   SetHeaders,
   Send,
   Receive,

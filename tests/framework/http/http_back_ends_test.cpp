@@ -156,6 +156,21 @@ TEST_P(BackEnd, GoesThroughTheProxyWithItsLogin) {
 
 INSTANTIATE_TEST_SUITE_P(Http, BackEnd, testing::Values(httpWinINet, httpWinHttp, httpOpenSSL, httpIndy));
 
+TEST(SoapBackEnd, NamesTheProxyLoginOptionThatWasRefused) {
+  // libcurl takes no text of more than 8 MB.
+  const std::string huge(8'000'001, 'a');
+  HttpSettings settings = {.proxy = {"127.0.0.1", "3128", "ana", "segredo"}};
+  const auto http = CreateHttpBackEnd(httpIndy, [&] { return settings; });
+  for (auto [login, option] :
+       {std::pair(&settings.proxy.user, "USERNAME"), std::pair(&settings.proxy.password, "PASSWORD")}) {
+    const std::string kept = std::exchange(*login, huge);
+    EXPECT_TRUE(ErrorOf<EZeltDFeException>([&] {
+                  http->HTTPMethod("GET", "http://sefaz.invalid/");
+                }).starts_with(std::string("Erro ao ajustar INTERNET_OPTION_PROXY_") + option + ": "));
+    *login = kept;
+  }
+}
+
 TEST(OpenSslBackEnd, NamesAProtocolThatItLacks) {
   const auto http = CreateHttpBackEnd(httpOpenSSL, [] { return HttpSettings{.SSLType = TSSLType::LT_SSLv2}; });
   const std::string error = ErrorOf<EZeltDFeException>([&] { http->HTTPMethod("GET", "https://localhost/"); });
