@@ -58,7 +58,7 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
     mail_.AddAddress("cliente@example.com", "José \"Zé\", o cliente");
     mail_.AddCC("a@example.com; b@example.com;");
     mail_.AddBCC("oculto@example.com|ocupado@example.com");
-    mail_.AddReplyTo("vendas@example.com");
+    mail_.AddReplyTo("vendas@example.com; suporte@example.com");
     mail_.Subject = subject;
     mail_.Body = {"<p>Olá</p><img src=\"cid:LOGO\">"};
     mail_.AltBody = {"Olá", "."};
@@ -80,7 +80,7 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
               "cliente@example.com a@example.com b@example.com oculto@example.com ocupado@example.com");
     EXPECT_EQ(FindHeader(mail.headers, "From"), "Padaria São João <loja@example.com>");
     EXPECT_EQ(FindHeader(mail.headers, "To"), R"("José \"Zé\", o cliente" <cliente@example.com>)");
-    EXPECT_EQ(FindHeader(mail.headers, "Reply-To"), "vendas@example.com");
+    EXPECT_EQ(FindHeader(mail.headers, "Reply-To"), "vendas@example.com, suporte@example.com");
     EXPECT_EQ(FindHeader(mail.headers, "Subject"), subject);
     EXPECT_FALSE(Contains(JoinLines(mail.headers), "oculto"));
     ASSERT_EQ(
