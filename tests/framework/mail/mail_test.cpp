@@ -202,6 +202,25 @@ TEST_F(Mail, ThreadedFailuresGoToTheHandlerAndNeverToTheCaller) {
   mail_.Send();  // left for the destructor to join
 }
 
+TEST_F(Mail, FreeingAbortsTheThreadedSendsAndRaisesWhatTheyReported) {
+  const Socket silent = Socket::Listen();
+  Strings errors;
+  {
+    TZeltMail mail;  // with its default time-out and attempts, 15 minutes
+    mail.Host = "127.0.0.1";
+    mail.Port = std::to_string(silent.Port());
+    mail.AddAddress("cliente@example.com");
+    mail.OnMailProcess = mail_.OnMailProcess;
+    mail.OnMailException = [&](TZeltMail&, const std::exception& error, bool&) { errors.push_back(error.what()); };
+    mail.Send(true);
+    const Socket connection = silent.Accept();
+    ASSERT_TRUE(connection);
+  }
+  EXPECT_EQ(statuses_, (std::vector{pmsStartProcess, pmsConfigHeaders, pmsAddingMimeParts, pmsLoginSMTP, pmsError}));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("SMTP Error: Unable to Login.\r\n")) << errors[0];
+}
+
 TEST_F(Mail, AMissingAttachmentRaisesWithoutClearing) {
   mail_.Subject = "Nota";
   EXPECT_EQ(ErrorOf([&] { mail_.AddAttachment("não existe.pdf"); }), "Add Attachment: File not Exists.");
