@@ -17,6 +17,11 @@ bool HasText(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c > ' '; });
 }
 
+bool IsTimeOut(std::int64_t code) {
+  constexpr std::int64_t kTimeOutCodes[] = {http_error::kTimeOut, http_error::kSocketTimeOut};
+  return std::ranges::find(kTimeOutCodes, code) != std::end(kTimeOutCodes);
+}
+
 std::string HttpProxy::HostAndPort() const {
   int number = 0;
   const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);

@@ -43,6 +43,7 @@ enum class HttpStep {
   SetCertificate,
   SetSecurityFlags,
   SetProxyUser,
+  SetProxyPassword,
   SetHeaders,
   Send,
   Receive,
@@ -104,7 +105,12 @@ inline constexpr int kSecureChannel = 12157;
 inline constexpr int kBadServerCertificate = 12175;
 inline constexpr int kNoPrivateKey = 12185;
 inline constexpr int kPrivateKeyDenied = 12186;
+inline constexpr int kSocketTimeOut = 10060;  // of Windows Sockets, which some engines pass on
 }  // namespace http_error
+
+// Whether an exchange's error code, of either numbering above, says that the server kept silent too long. libcurl's
+// time-out is reported as kTimeOut.
+bool IsTimeOut(std::int64_t code);
 
 struct HttpFailure : Failure {
   HttpFailure(HttpStep at, std::int64_t code, std::string text, int status = 0)

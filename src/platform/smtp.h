@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cancellation.h"
 #include "platform/failure.h"
 #include "platform/ssl_type.h"
 
@@ -41,7 +42,8 @@ class SmtpConnection {
   virtual SmtpReply Command(std::string_view text) = 0;
 };
 
-// Connects, greets, starts TLS and logs in. Chain and host name are checked as for HTTPS. Throws SmtpFailure.
-std::unique_ptr<SmtpConnection> OpenSmtp(const SmtpServer& server);
+// Connects, greets, starts TLS and logs in. Chain and host name are checked as for HTTPS. Throws SmtpFailure, with
+// http_error::kCancelled once `cancellation`, which must outlive the connection, has been asked to stop.
+std::unique_ptr<SmtpConnection> OpenSmtp(const SmtpServer& server, Cancellation& cancellation);
 
 }  // namespace zelt::platform

@@ -80,7 +80,7 @@ class TDFeSSL : public SslSettings {
   Bytes HTTPGet(std::string_view AURL);
   Bytes HTTPPost(BytesView ADataToSend, std::string_view AURL);
   int HTTPResultCode() const { return http_->HTTPResultCode(); }
-  int InternalErrorCode() const { return http_->InternalErrorCode(); }  // 10060 is a time-out
+  int InternalErrorCode() const { return http_->InternalErrorCode(); }  // platform::IsTimeOut tells a time-out
 
   // The digest, or with `Assina` its signature by the certificate's key. Lines are hashed as ANSI text with CR LF.
   Bytes CalcHash(BytesView data, TSSLDgst Digest, TSSLHashOutput ModoSaida = TSSLHashOutput::outHexa,

@@ -79,11 +79,16 @@ void TDFeHttpIndy::Transmit() {
     http_result_code_ = failure.status;
     internal_error_code_ = static_cast<int>(failure.code);
     last_error_desc_ = GetWinInetError(internal_error_code_, failure.text);
-    const auto option_error = [&](std::string_view option) {
-      return EZeltDFeException(fmt::format("Erro ao ajustar INTERNET_OPTION_{}: {}", option, failure.code));
+    constexpr std::pair<platform::HttpStep, const char*> kOptions[] = {
+        {platform::HttpStep::SetCertificate, "CLIENT_CERT_CONTEXT"},
+        {platform::HttpStep::SetProxyUser, "PROXY_USERNAME"},
+        {platform::HttpStep::SetProxyPassword, "PROXY_PASSWORD"},
     };
-    if (failure.at == platform::HttpStep::SetCertificate) throw option_error("CLIENT_CERT_CONTEXT");
-    if (failure.at == platform::HttpStep::SetProxyUser) throw option_error("PROXY_USERNAME");
+    for (const auto& [step, option] : kOptions) {
+      if (failure.at == step) {
+        throw EZeltDFeException(fmt::format("Erro ao ajustar INTERNET_OPTION_{}: {}", option, failure.code));
+      }
+    }
     throw EZeltDFeException(last_error_desc_);
   }
 }

@@ -24,6 +24,7 @@ constexpr const char* kStepFailures[] = {
     "Falha ajustando certificado na Conexão. ",
     "Falha ajustando parâmetros de segurança na Conexão. ",
     "Falha ajustando Usuário no Proxy. ",
+    "Falha ajustando Usuário no Proxy. ",  // the password
     "Falha ajustando o Cabeçalho da Requisição. ",
     "Falha Enviando a Requisição. ",
     "Falha ao Receber Resposta. ",
@@ -72,6 +73,7 @@ class TZeltWinReqResp::Trace : public platform::HttpObserver {
       case HttpStep::SetCertificate: return Log("  SetConnectionCertificate, UseSSL: {}", secure);
       case HttpStep::SetSecurityFlags: return Log("  SetConnectionSecurityFlags, UseSSL: {}", secure);
       case HttpStep::SetProxyUser: return Log("  SetProxyUser, User: {}", request_.proxy.user);
+      case HttpStep::SetProxyPassword: break;
       case HttpStep::SetHeaders: Log("Send"); return Log("  SetHeaderReq:\r\n{}", HeadersForLog(request_.headers));
       case HttpStep::Send: return Log("  SendData: {} bytes\r\n{}", request_.body.size(), request_.body);
       case HttpStep::Receive: Log("Receive"); return Log("  ReceiveResponse");

@@ -19,7 +19,13 @@ Strings AddressesOf(const Strings& entries) {
 
 TZeltMail::TZeltMail() = default;
 TZeltMail::TZeltMail(const TZeltMail& source) : MailSettings(source), MailMessage(source) {}
-TZeltMail::~TZeltMail() = default;
+
+TZeltMail::~TZeltMail() {
+  // However long their time-outs, the host is not kept waiting for them.
+  freeing_ = true;
+  for (const auto& thread : threads_) thread->Abort();
+  WaitForSends();
+}
 
 TZeltMail& TZeltMail::operator=(const TZeltMail& source) {
   MailSettings::operator=(source);
@@ -96,13 +102,16 @@ SmtpJob TZeltMail::Prepare() {
 
 void TZeltMail::Send(bool UseThreadNow) {
   if (UseThreadNow) {
+    if (freeing_) return;  // asked for by a handler; it would only be aborted
     threads_.push_back(std::make_shared<TZeltMailThread>(*this));
     return DispatchEvents();
   }
   {
     const ScopeExit clear([this] { Clear(); });
     try {
-      DeliverMail(Prepare(), [this](TMailStatus status) { MailProcess(status); });
+      platform::Cancellation never;  // the caller's own thread is the one that waits
+      const auto report = [this](TMailStatus status) { MailProcess(status); };
+      DeliverMail(Prepare(), report, never);
     } catch (const MailError& error) {
       return Fail(error, true);
     }

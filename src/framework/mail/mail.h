@@ -49,7 +49,7 @@ class TZeltMail : public MailSettings, public MailMessage {
   TZeltMail();
   TZeltMail(const TZeltMail& source);
   TZeltMail& operator=(const TZeltMail& source);
-  ~TZeltMail();  // waits for the threaded sends, without raising their events
+  ~TZeltMail();  // aborts the threaded sends, then raises what they reported
 
   // Without a name, the text may hold several addresses, separated by ";", "," or "|".
   // An address that holds a line break is refused when the message is built.
@@ -71,7 +71,8 @@ class TZeltMail : public MailSettings, public MailMessage {
   const Bytes& SaveToStream() const { return arq_mime_; }  // the last message built
 
   // A direct send clears the component, however it ends. A threaded one sends a copy and never throws: the copy is
-  // built at once, and its later events wait until the owner calls DispatchEvents, WaitForSends or Send again.
+  // built at once, and its later events wait until the owner calls DispatchEvents, WaitForSends or Send again, or
+  // frees it.
   void Send() { Send(UseThread); }
   void Send(bool UseThreadNow);
   void DispatchEvents();
@@ -92,6 +93,7 @@ class TZeltMail : public MailSettings, public MailMessage {
   Bytes arq_mime_;
   std::string last_smtp_error_;
   std::vector<std::shared_ptr<TZeltMailThread>> threads_;
+  bool freeing_ = false;
 };
 
 }  // namespace zelt

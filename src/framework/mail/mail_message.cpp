@@ -104,7 +104,7 @@ class MimeWriter {
   std::string Headers() const {
     const Strings from = {MailEntry(message_.From, message_.FromName)};
     std::string text = Addresses("From", from) + Addresses("To", message_.ToList) + Addresses("CC", message_.CCList) +
-                       Addresses("Reply-To", message_.ReplyTo, ";") + Text("Subject", message_.Subject) +
+                       Addresses("Reply-To", message_.ReplyTo) + Text("Subject", message_.Subject) +
                        DateHeader(message_.Date.IsZero() ? DateTime::Now() : message_.Date) +
                        Text("Organization", message_.Organization) +
                        kPriorityHeaders[static_cast<int>(message_.Priority)] +
@@ -150,7 +150,7 @@ class MimeWriter {
     return fmt::format("{}: {}\r\n", header, IsPlain(line) ? line : Words(line));
   }
 
-  std::string Addresses(std::string_view header, const Strings& entries, const std::string& separator = ",") const {
+  std::string Addresses(std::string_view header, const Strings& entries) const {
     Strings texts;
     for (const std::string& entry : entries) {
       const std::string address = MailAddressOf(entry);
@@ -158,7 +158,7 @@ class MimeWriter {
       const std::string name = bracket == entry.npos ? "" : Unquoted(TrimView(Slice(entry, 0, bracket)));
       texts.push_back(name.empty() ? address : (IsPlain(name) ? Quoted(name) : Words(name)) + " <" + address + '>');
     }
-    return texts.empty() ? std::string() : fmt::format("{}: {}\r\n", header, Join(texts, separator + "\r\n "));
+    return texts.empty() ? std::string() : fmt::format("{}: {}\r\n", header, Join(texts, ",\r\n "));
   }
 
   std::string Parameter(std::string_view name, const std::string& value) const {

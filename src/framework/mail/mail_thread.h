@@ -2,37 +2,39 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "framework/mail/mail.h"
+#include "platform/cancellation.h"
 
 namespace zelt {
 
-// The thread has only a finished SmtpJob. The copy and its handlers stay with the owner's thread, which is not made to
-// wait for them: a library has no message loop to count on.
+// The thread has only a finished SmtpJob. What it reports waits in a queue for the owner's thread, which raises it on
+// the copy when it asks to: a library has no message loop of the host's to count on.
 class TZeltMailThread {
  public:
-  explicit TZeltMailThread(const TZeltMail& source);
-  ~TZeltMailThread() { Join(); }
+  explicit TZeltMailThread(const TZeltMail& source);  // builds the copy's message here, raising its first events
+  ~TZeltMailThread();                                 // aborts and joins
 
+  void Abort() { cancellation_.Cancel(); }  // from any thread
   void Join();
-  // Raises the events so far. True once the send has ended and there are no more.
+  // Raises what was reported so far. True once the send has ended and all of it has been raised.
   bool DispatchEvents();
 
  private:
-  struct Event {
-    TMailStatus status;
-    std::string error;
-  };
+  using Event = std::function<void(TZeltMail& copy)>;
 
   void Execute(const SmtpJob& job);
-  void Post(Event event);
+  void Report(Event event, bool last = false);
+  void ReportFailure(const char* error);
 
   TZeltMail copy_;
-  bool ended_ = false;
-  std::mutex mutex_;
+  platform::Cancellation cancellation_;
+  std::mutex mutex_;  // guards the two below
   std::deque<Event> events_;
+  bool ended_ = false;  // the last event is queued
   std::thread thread_;
 };
 

@@ -11,12 +11,13 @@ namespace {
 
 class Dialogue {
  public:
-  explicit Dialogue(const SmtpJob& job) : job_(job) {}
+  Dialogue(const SmtpJob& job, platform::Cancellation& cancellation) : job_(job), cancellation_(cancellation) {}
 
   void Login() {
     if (job_.server.host.empty()) throw MailError("SMTP Error: Server not informed");
     Step("Login", [&] {
-      connection_ = platform::OpenSmtp(job_.server);
+      connection_.reset();  // before the next one listens for a stop
+      connection_ = platform::OpenSmtp(job_.server, cancellation_);
       return true;
     });
     if (job_.delivery_confirmation && !connection_->Offers("DSN")) {
@@ -72,15 +73,17 @@ class Dialogue {
   }
 
   const SmtpJob& job_;
+  platform::Cancellation& cancellation_;
   std::unique_ptr<platform::SmtpConnection> connection_;
   std::string collected_;
 };
 
 }  // namespace
 
-void DeliverMail(const SmtpJob& job, const std::function<void(TMailStatus)>& report) {
+void DeliverMail(const SmtpJob& job, const std::function<void(TMailStatus)>& report,
+                 platform::Cancellation& cancellation) {
   using enum TMailStatus;
-  Dialogue dialogue(job);
+  Dialogue dialogue(job, cancellation);
   report(pmsLoginSMTP);
   dialogue.Login();
   report(pmsStartSends);

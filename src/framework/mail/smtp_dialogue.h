@@ -34,7 +34,9 @@ struct SmtpJob {
   std::string message;
 };
 
-// Reports each status from pmsLoginSMTP to pmsLogoutSMTP. Throws MailError.
-void DeliverMail(const SmtpJob& job, const std::function<void(TMailStatus)>& report);
+// Reports each status from pmsLoginSMTP to pmsLogoutSMTP. Throws MailError, at once when `cancellation` is asked to
+// stop.
+void DeliverMail(const SmtpJob& job, const std::function<void(TMailStatus)>& report,
+                 platform::Cancellation& cancellation);
 
 }  // namespace zelt

@@ -12,12 +12,11 @@
 #include "document/xml/field_writer.h"
 #include "framework/dfe.h"
 #include "framework/integrator/integrator.h"
+#include "platform/http.h"
 #include "platform/process.h"
 
 namespace zelt {
 namespace {
-
-constexpr int kTimeOutCode = 10060;
 
 constexpr char kEnvelopeAttributes[] = R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
                                        R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
@@ -199,7 +198,7 @@ void TDFeWebService::Transmitir() {
       if (dfe_.OnTransmitError) {
         dfe_.OnTransmitError(http_code, internal_code, URL, EnvelopeSoap, SoapAction, retry, handled);
       }
-      if (internal_code == kTimeOutCode) throw EZeltDFeExceptionTimeOut("Connection Time Out");
+      if (platform::IsTimeOut(internal_code)) throw EZeltDFeExceptionTimeOut("Connection Time Out");
       if (!retry && !handled) throw;
       RetornoWS.clear();
     }

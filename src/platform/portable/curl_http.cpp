@@ -49,8 +49,9 @@ class CurlExchange {
     progress_.Begin(HttpStep::SetSecurityFlags);
     progress_.Begin(HttpStep::SetProxyUser);
     if (HasText(request_.proxy.user)) {
-      transfer_.Set(CURLOPT_PROXYUSERNAME, request_.proxy.user.c_str());
-      transfer_.Set(CURLOPT_PROXYPASSWORD, request_.proxy.password.c_str());
+      SetText(CURLOPT_PROXYUSERNAME, request_.proxy.user);
+      progress_.Begin(HttpStep::SetProxyPassword);
+      if (HasText(request_.proxy.password)) SetText(CURLOPT_PROXYPASSWORD, request_.proxy.password);
     }
     progress_.Begin(HttpStep::SetHeaders);
     SetHeaders();
@@ -61,6 +62,13 @@ class CurlExchange {
   }
 
  private:
+  // libcurl refuses a text that it cannot take, such as one of more than 8 MB.
+  void SetText(CURLoption option, const std::string& text) {
+    if (const CURLcode result = curl_easy_setopt(transfer_.get(), option, text.c_str()); result != CURLE_OK) {
+      Fail(transfer_.ErrorCode(result), curl_easy_strerror(result));
+    }
+  }
+
   void SetProxy(bool default_proxy) {
     if (request_.proxy.host.empty() && default_proxy) return;
     transfer_.Set(CURLOPT_PROXY, request_.proxy.host.empty() ? "" : request_.proxy.HostAndPort().c_str());

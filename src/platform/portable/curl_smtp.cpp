@@ -21,8 +21,10 @@ std::string_view WithoutLineEnd(std::string_view line) { return line.substr(0, l
 
 class CurlSmtp : public SmtpConnection {
  public:
-  explicit CurlSmtp(const SmtpServer& server)
-      : timeout_ms_(server.timeout_ms > 0 ? server.timeout_ms : kDefaultTimeOutMs) {
+  CurlSmtp(const SmtpServer& server, Cancellation& cancellation)
+      : timeout_ms_(server.timeout_ms > 0 ? server.timeout_ms : kDefaultTimeOutMs),
+        cancellation_(cancellation),
+        listener_(cancellation, [this] { curl_multi_wakeup(waiter_.get()); }) {
     const std::string host = HttpAddress{.host = server.host}.BracketedHost();
     transfer_.Set(CURLOPT_URL, fmt::format("{}://{}:{}", server.tls ? "smtps" : "smtp", host, server.port).c_str());
     transfer_.Set(CURLOPT_PROXY, "");
@@ -38,9 +40,19 @@ class CurlSmtp : public SmtpConnection {
     }
     transfer_.Set(CURLOPT_HEADERFUNCTION, OnLoginLine);
     transfer_.Set(CURLOPT_HEADERDATA, this);
-    if (const CURLcode result = curl_easy_perform(transfer_.get()); result != CURLE_OK) Fail(result);
+    // Through the waiter, which a stop request wakes. The transfer stays in it afterwards, since only so does libcurl
+    // lend its connection to curl_easy_send and curl_easy_recv.
+    if (curl_multi_add_handle(waiter_.get(), transfer_.get()) != CURLM_OK) throw std::bad_alloc();
+    try {
+      LogIn();
+    } catch (...) {
+      curl_multi_remove_handle(waiter_.get(), transfer_.get());
+      throw;
+    }
     last_line_.clear();
   }
+
+  ~CurlSmtp() override { curl_multi_remove_handle(waiter_.get(), transfer_.get()); }
 
   bool Offers(std::string_view extension) const override {
     return extensions_.find(fmt::format(" {} ", extension)) != std::string::npos;
@@ -78,10 +90,29 @@ class CurlSmtp : public SmtpConnection {
     }
   }
 
+  void LogIn() {
+    for (int running = 1; running;) {
+      CheckNotCancelled();
+      CURLMcode state = curl_multi_perform(waiter_.get(), &running);
+      if (running && state == CURLM_OK) state = curl_multi_poll(waiter_.get(), nullptr, 0, timeout_ms_, nullptr);
+      if (state != CURLM_OK) Fail(CURLE_RECV_ERROR);
+    }
+    int queued = 0;
+    const CURLMsg* message = curl_multi_info_read(waiter_.get(), &queued);
+    if (const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT; result != CURLE_OK) Fail(result);
+  }
+
   [[noreturn]] void Fail(CURLcode result) {
-    broken_.emplace(result == CURLE_LOGIN_DENIED ? 0 : transfer_.ErrorCode(result), transfer_.ErrorText(result),
-                    last_line_);
+    Break(result == CURLE_LOGIN_DENIED ? 0 : transfer_.ErrorCode(result), transfer_.ErrorText(result));
+  }
+
+  [[noreturn]] void Break(int code, std::string text) {
+    broken_.emplace(code, std::move(text), last_line_);
     throw *broken_;
+  }
+
+  void CheckNotCancelled() {
+    if (cancellation_.Requested()) Break(http_error::kCancelled, "cancelled");
   }
 
   template <class Operation>
@@ -89,6 +120,7 @@ class CurlSmtp : public SmtpConnection {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms_);
     for (CURLcode result; (result = operation()) != CURLE_OK;) {
       if (result != CURLE_AGAIN) Fail(result);
+      CheckNotCancelled();
       const auto left =
           std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
       if (left <= 0) Fail(CURLE_OPERATION_TIMEDOUT);
@@ -118,12 +150,16 @@ class CurlSmtp : public SmtpConnection {
   std::string extensions_ = " ";
   std::string received_;
   std::optional<SmtpFailure> broken_;
+  Cancellation& cancellation_;
   CurlTransfer transfer_;
   const Handle<CURLM, curl_multi_cleanup> waiter_{curl_multi_init()};
+  const Cancellation::Listener listener_;  // last, since it wakes the waiter
 };
 
 }  // namespace
 
-std::unique_ptr<SmtpConnection> OpenSmtp(const SmtpServer& server) { return std::make_unique<CurlSmtp>(server); }
+std::unique_ptr<SmtpConnection> OpenSmtp(const SmtpServer& server, Cancellation& cancellation) {
+  return std::make_unique<CurlSmtp>(server, cancellation);
+}
 
 }  // namespace zelt::platform

@@ -46,6 +46,7 @@ void WindowsExchange::SetProxyUser(SetOption set, void* handle, DWORD user_optio
   };
   if (!HasText(request_.proxy.user)) return;
   set_text(user_option, request_.proxy.user);
+  progress_.Begin(HttpStep::SetProxyPassword);
   if (HasText(request_.proxy.password)) set_text(password_option, request_.proxy.password);
 }
 

@@ -113,6 +113,7 @@ TEST_P(BackEnd, NamesTheTransportError) {
   // Wine's engines have codes of their own for it.
   const int time_out = sockets || IsUnderWine(httpWinHttp) ? 10060 : IsUnderWine(httpWinINet) ? 12030 : 12002;
   EXPECT_EQ(http_->InternalErrorCode(), time_out) << error;
+  EXPECT_EQ(platform::IsTimeOut(time_out), time_out != 12030);  // which the services then report as one
   EXPECT_GT(http_->LastErrorDesc().size(), std::size("Erro: 12002 - "));
 }
 
@@ -154,6 +155,21 @@ TEST_P(BackEnd, GoesThroughTheProxyWithItsLogin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, BackEnd, testing::Values(httpWinINet, httpWinHttp, httpOpenSSL, httpIndy));
+
+TEST(SoapBackEnd, NamesTheProxyLoginOptionThatWasRefused) {
+  // libcurl takes no text of more than 8 MB.
+  const std::string huge(8'000'001, 'a');
+  HttpSettings settings = {.proxy = {"127.0.0.1", "3128", "ana", "segredo"}};
+  const auto http = CreateHttpBackEnd(httpIndy, [&] { return settings; });
+  for (auto [login, option] :
+       {std::pair(&settings.proxy.user, "USERNAME"), std::pair(&settings.proxy.password, "PASSWORD")}) {
+    const std::string kept = std::exchange(*login, huge);
+    EXPECT_TRUE(ErrorOf<EZeltDFeException>([&] {
+                  http->HTTPMethod("GET", "http://sefaz.invalid/");
+                }).starts_with(std::string("Erro ao ajustar INTERNET_OPTION_PROXY_") + option + ": "));
+    *login = kept;
+  }
+}
 
 TEST(OpenSslBackEnd, NamesAProtocolThatItLacks) {
   const auto http = CreateHttpBackEnd(httpOpenSSL, [] { return HttpSettings{.SSLType = TSSLType::LT_SSLv2}; });

@@ -58,7 +58,7 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
     mail_.AddAddress("cliente@example.com", "José \"Zé\", o cliente");
     mail_.AddCC("a@example.com; b@example.com;");
     mail_.AddBCC("oculto@example.com|ocupado@example.com");
-    mail_.AddReplyTo("vendas@example.com");
+    mail_.AddReplyTo("vendas@example.com; suporte@example.com");
     mail_.Subject = subject;
     mail_.Body = {"<p>Olá</p><img src=\"cid:LOGO\">"};
     mail_.AltBody = {"Olá", "."};
@@ -80,7 +80,7 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
               "cliente@example.com a@example.com b@example.com oculto@example.com ocupado@example.com");
     EXPECT_EQ(FindHeader(mail.headers, "From"), "Padaria São João <loja@example.com>");
     EXPECT_EQ(FindHeader(mail.headers, "To"), R"("José \"Zé\", o cliente" <cliente@example.com>)");
-    EXPECT_EQ(FindHeader(mail.headers, "Reply-To"), "vendas@example.com");
+    EXPECT_EQ(FindHeader(mail.headers, "Reply-To"), "vendas@example.com, suporte@example.com");
     EXPECT_EQ(FindHeader(mail.headers, "Subject"), subject);
     EXPECT_FALSE(Contains(JoinLines(mail.headers), "oculto"));
     ASSERT_EQ(
@@ -200,6 +200,25 @@ TEST_F(Mail, ThreadedFailuresGoToTheHandlerAndNeverToTheCaller) {
   }
   mail_.OnMailException = nullptr;
   mail_.Send();  // left for the destructor to join
+}
+
+TEST_F(Mail, FreeingAbortsTheThreadedSendsAndRaisesWhatTheyReported) {
+  const Socket silent = Socket::Listen();
+  Strings errors;
+  {
+    TZeltMail mail;  // with its default time-out and attempts, 15 minutes
+    mail.Host = "127.0.0.1";
+    mail.Port = std::to_string(silent.Port());
+    mail.AddAddress("cliente@example.com");
+    mail.OnMailProcess = mail_.OnMailProcess;
+    mail.OnMailException = [&](TZeltMail&, const std::exception& error, bool&) { errors.push_back(error.what()); };
+    mail.Send(true);
+    const Socket connection = silent.Accept();
+    ASSERT_TRUE(connection);
+  }
+  EXPECT_EQ(statuses_, (std::vector{pmsStartProcess, pmsConfigHeaders, pmsAddingMimeParts, pmsLoginSMTP, pmsError}));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("SMTP Error: Unable to Login.\r\n")) << errors[0];
 }
 
 TEST_F(Mail, AMissingAttachmentRaisesWithoutClearing) {

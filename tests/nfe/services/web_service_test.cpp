@@ -81,12 +81,17 @@ TEST_F(WebService, TheErrorHandlerMayRetryOrTakeAFailure) {
 
 TEST_F(WebService, ATimeOutIsNeverRetried) {
   settings_.WebServices.SetTimeOut(500);
-  int asked = 0;
-  nfe_.OnTransmitError = [&](int, int, auto&, auto&, auto&, bool& retry, bool&) { retry = ++asked < 3; };
-  authority_.Next(Mishap::Stall());
-  EXPECT_EQ(ErrorOf<EZeltDFeExceptionTimeOut>([&] { status_.Executar(); }), "Connection Time Out");
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
+  // Each reports it in a numbering of its own.
+  for (const TSSLHttpLib http : {TSSLHttpLib::httpWinHttp, TSSLHttpLib::httpOpenSSL, TSSLHttpLib::httpIndy}) {
+    SCOPED_TRACE(static_cast<int>(http));
+    settings_.Geral.SetSSLHttpLib(http);
+    int asked = 0;
+    nfe_.OnTransmitError = [&](int, int, auto&, auto&, auto&, bool& retry, bool&) { retry = ++asked < 3; };
+    authority_.Next(Mishap::Stall());
+    EXPECT_EQ(ErrorOf<EZeltDFeExceptionTimeOut>([&] { status_.Executar(); }), "Connection Time Out");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(nfe_.Status(), TStatusZeltNFe::stIdle);
+  }
 }
 
 TEST_F(WebService, AnExpiredCertificateIsNotUsed) {
