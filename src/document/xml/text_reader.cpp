@@ -30,6 +30,8 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
 }
 
 bool TLeitor::CarregarArquivo(std::istream& Stream) {
+  Stream.seekg(0);  // the whole text, wherever the stream was left; a stream that cannot seek goes on from where it is
+  Stream.clear();
   Arquivo.assign(std::istreambuf_iterator<char>(Stream), {});
   return true;
 }
@@ -78,6 +80,10 @@ DateTime TLeitor::Moment(TZeltTipoCampo kind, std::string_view tag, std::string_
   for (const auto& [known, mask] : kMasks) {
     if (known == kind) return ParseByPosition(content, mask);
   }
+  RefuseContent(tag, content);
+}
+
+void TLeitor::RefuseContent(std::string_view tag, std::string_view content) {
   throw std::runtime_error("Tag <" + UpperCase(TrimView(tag)) + "> com conteúdo inválido. " + std::string(content));
 }
 

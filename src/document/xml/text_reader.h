@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <istream>
+#include <type_traits>
 #include <variant>
 
 #include "common/strings.h"
@@ -14,16 +15,18 @@
 
 namespace zelt {
 
-// A field's value as a caller's hook gives it: of the type that rCampo gives for the kind.
+// A field's value as a caller's hook gives it. A number of another type than the kind's is converted to it.
 using TValorCampo = std::variant<std::string, int, std::int64_t, double, DateTime>;
 // Takes the kind, the tag trimmed and in upper case, and the content as found. Answers whether it set the value.
 using TTratadorCampoLeitor =
     std::function<bool(TZeltTipoCampo Tipo, std::string_view TAG, std::string_view Conteudo, TValorCampo& Valor)>;
+// Seen by every reader of the process before its own conversion. For the host's program; the library sets none.
+inline TTratadorCampoLeitor TratadorCampoLeitor;
 
 class TLeitor {
  public:
   bool CarregarArquivo(const std::string& CaminhoArquivo);  // throws EFileError
-  bool CarregarArquivo(std::istream& Stream);               // the text as it is, line ends included
+  bool CarregarArquivo(std::istream& Stream);               // its whole text as it is, line ends included
 
   // The item-th such element, tags included, of the group last taken at the level above; level 1 searches `Arquivo`. It
   // becomes `Grupo`. A level outside 1 to 10 throws EListError.
@@ -38,7 +41,21 @@ class TLeitor {
     using Result = decltype(Converted<Tipo>(TAG, content));
     if (TratadorCampoLeitor) {
       TValorCampo value{Result{}};
-      if (TratadorCampoLeitor(Tipo, UpperCase(TrimView(TAG)), content, value)) return std::get<Result>(value);
+      if (TratadorCampoLeitor(Tipo, UpperCase(TrimView(TAG)), content, value)) {
+        // A value that the kind cannot hold is refused as bad content is, never taken for another.
+        return std::visit(
+            [&](const auto& given) -> Result {
+              using Given = std::decay_t<decltype(given)>;
+              if constexpr (std::is_same_v<Given, Result>) {
+                return given;
+              } else if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<Result>) {
+                return static_cast<Result>(given);
+              } else {
+                RefuseContent(TAG, content);
+              }
+            },
+            value);
+      }
     }
     return Converted<Tipo>(TAG, content);
   }
@@ -54,8 +71,7 @@ class TLeitor {
 
   std::string Arquivo;
   std::string Grupo;
-  bool FloatIsIntString = false;             // decimal values are digits with implied decimals
-  TTratadorCampoLeitor TratadorCampoLeitor;  // for the caller; the library sets none
+  bool FloatIsIntString = false;  // decimal values are digits with implied decimals
 
  private:
   template <TZeltTipoCampo Tipo>
@@ -77,6 +93,7 @@ class TLeitor {
   }
   std::string_view Content(std::string_view tag, std::string_view stop_tag) const;
   static DateTime Moment(TZeltTipoCampo kind, std::string_view tag, std::string_view content);
+  [[noreturn]] static void RefuseContent(std::string_view tag, std::string_view content);
 
   std::array<std::string, 10> levels_;
   Strings stored_groups_;

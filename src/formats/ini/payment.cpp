@@ -39,9 +39,12 @@ void MapBillingAndPayments(const IniMapper& ini, TNFe& nfe) {
                              {"vOrig|ValorOriginal", bill.vOrig},
                              {"vDesc|ValorDesconto", bill.vDesc},
                              {"vLiq|ValorLiquido", bill.vLiq}});
-  // The number may be left out, so a date or a value also goes on.
-  ini.List("Duplicata|dup", 3, UnlessEnd("nDup|Numero", "dVenc|DataVencimento", "vDup|Valor"), nfe.Cobr.Dup,
-           MapInstalment);
+  // The number may be left out, so a date or a value also goes on; a number that is the end mark still ends the list.
+  const IniMapper::ReadTest instalment =
+      [filled = UnlessEnd("nDup|Numero", "dVenc|DataVencimento", "vDup|Valor")](const IniMapper& section) {
+        return section.Value("nDup|Numero") != kEndMark && filled(section);
+      };
+  ini.List("Duplicata|dup", 3, instalment, nfe.Cobr.Dup, MapInstalment);
   MapPayments(ini, nfe.pag);
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "common/exceptions.h"
+#include "platform/handle.h"
 #include "support/errors.h"
 
 namespace zelt::test {
@@ -54,26 +55,32 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
   TLeitor reader;
   reader.Grupo = "<cStat> 1&amp;2 </cStat><dVenc>31/02</dVenc><xNome>P&atilde;o</xNome><v>12,5</v>";
   std::string seen;
-  reader.TratadorCampoLeitor = [&](TZeltTipoCampo kind, std::string_view tag, std::string_view content,
-                                   TValorCampo& value) {
+  TratadorCampoLeitor = [&](TZeltTipoCampo kind, std::string_view tag, std::string_view content, TValorCampo& value) {
     seen += std::string(tag) + "=" + std::string(content) + ";";
     if (kind == tcInt) value = 7;
     if (kind == tcDat) value = DateTime(2026, 2, 28);
+    if (kind == tcInt64) value = 2.9;
+    if (kind == tcDatHor) value = "ontem";
     return kind != tcStr;
   };
+  const ScopeExit unset([] { TratadorCampoLeitor = nullptr; });
   EXPECT_EQ(reader.rCampo<tcInt>(" cstat "), 7);
   EXPECT_EQ(reader.rCampo<tcDat>("dVenc"), DateTime(2026, 2, 28));  // its own reading would throw
   EXPECT_EQ(reader.rCampo<tcStr>("xNome"), "Pão");
   EXPECT_EQ(reader.rCampo<tcDe2>("v"), 0);  // taken, and left as it was
-  EXPECT_EQ(seen, "CSTAT=1&amp;2;DVENC=31/02;XNOME=P&atilde;o;V=12,5;");
+  EXPECT_EQ(reader.rCampo<tcInt64>("v"), 2);
+  EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcDatHor>("dVenc"); }), "Tag <DVENC> com conteúdo inválido. 31/02");
+  EXPECT_EQ(TLeitor().rCampo<tcInt>("cStat"), 7);  // every reader asks it
+  EXPECT_EQ(seen, "CSTAT=1&amp;2;DVENC=31/02;XNOME=P&atilde;o;V=12,5;V=12,5;DVENC=31/02;CSTAT=;");
 
-  reader.TratadorCampoLeitor = nullptr;
+  TratadorCampoLeitor = nullptr;
   EXPECT_EQ(reader.rCampo<tcInt>("cStat"), 12);
 }
 
 TEST(TextReader, TakesAStreamAsItIsAndFindsTheLastOccurrence) {
   TLeitor reader;
   std::istringstream stream("<a>\r\n<b>é</b>\n</a>");
+  stream.get();  // read before, and still loaded whole
   ASSERT_TRUE(reader.CarregarArquivo(stream));
   EXPECT_EQ(reader.Arquivo, "<a>\r\n<b>é</b>\n</a>");
   reader.rExtrai(1, "b");

@@ -138,7 +138,9 @@ TEST(IniReader, EndsListsAtAGapOrAMark) {
                  "[Duplicata004] / nDup=4")
                 .Cobr.Dup.Count(),
             2);
-  EXPECT_EQ(Read("[Duplicata001] / nDup=FIM / [Duplicata002] / nDup=2").Cobr.Dup.Count(), 0);
+  for (const char* end : {"nDup=FIM / [Duplicata002] / nDup=2", "nDup=FIM / vDup=5 / [Duplicata002] / nDup=2"}) {
+    EXPECT_EQ(Read("[Duplicata001] / " + std::string(end)).Cobr.Dup.Count(), 0) << end;
+  }
 
   const TNFe paid =
       Read("[pag001] / tPag=01 / vTroco=5 / [pag002] / tPag=03 / vTroco=0 / [pag003] / tPag=FIM / vTroco=9");
