@@ -99,6 +99,8 @@ Bytes ComandoCodBarrasSemSubSet(std::string_view tag, BytesView codigo, const TZ
 Bytes ComandoImprimirImagemColunas(TZeltPosPrinterClass& dialect, const Raster& image, bool pular_linha) {
   Bytes command = dialect.ComandoEspacoEntreLinhas(16);
   constexpr int kBytesPerColumn = 3;
+  // The count has two bytes, and the bands are whole bytes wide.
+  if ((image.width + 7) / 8 * 8 > 0xFFFF) throw EZeltImage("Imagem muito grande");
   for (const Bytes& band : RasterParaColunas(image.data, image.width, kBytesPerColumn)) {
     // The bands come in whole bytes of width; a count short of them would print the rest as text and commands.
     command += Hex("1B 2A 21") + Word(band.size() / kBytesPerColumn) + band;

@@ -195,6 +195,12 @@ TEST(Dialects, StoredLogos) {
   printer.ConfigLogo = {.KeyCode1 = 1, .KeyCode2 = 0};
   EXPECT_EQ(bematech->ComandoGravarLogoRasterStr(dots), Raw("1C7101 0200 0100 80C0") + Bytes(14, '\0'));
   EXPECT_EQ(epson->ComandoImprimirImagemRasterStr({Raw("FFF0"), 12, 1}).substr(3, 5), Raw("1B2A21 1000"));
+  // A count of columns past two bytes would wrap, and the rest be printed as text.
+  EXPECT_EQ(epson->ComandoImprimirImagemRasterStr({Bytes(8191, '\0'), 65'528, 1}).substr(3, 5), Raw("1B2A21 F8FF"));
+  EXPECT_EQ(ErrorOf([&] {
+              epson->ComandoImprimirImagemRasterStr({Bytes(8192, '\0'), 65'529, 1});
+            }),
+            "Imagem muito grande");
   EXPECT_EQ(epson->ComandoApagarLogo(), Raw("1C7101 0100 0100") + Bytes(8, '\0'));
   printer.ConfigLogo.KeyCode1 = '2';
   EXPECT_THROW(epson->ComandoGravarLogoRasterStr(dots), EPosPrinterException);
