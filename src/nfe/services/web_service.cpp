@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/compression.h"
 #include "common/date_text.h"
 #include "common/encoding.h"
 #include "common/exceptions.h"
@@ -18,6 +19,8 @@ namespace zelt {
 namespace {
 
 constexpr int kTimeOutCode = 10060;
+// As much as a packed document may grow to: no authority's answer comes near it.
+constexpr std::size_t kMaxAnswerSize = kMaxDecompressedSize;
 
 constexpr char kEnvelopeAttributes[] = R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
                                        R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
@@ -203,6 +206,11 @@ void TDFeWebService::Transmitir() {
       if (!retry && !handled) throw;
       RetornoWS.clear();
     }
+  }
+  if (RetornoWS.size() > kMaxAnswerSize) {
+    RetornoWS.clear();  // nothing of it is read, logged or stored
+    throw EZeltDFeException(
+        fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxAnswerSize >> 20));
   }
 }
 
