@@ -46,13 +46,14 @@ bool DURVO_CALL Reboque(const char* placa, const char* UF, const char* RNTC) {
 bool DURVO_CALL Volumes(int32_t qVol, const char* esp, const char* marca, const char* nVol, double pesoL,
                         double pesoB) {
   return Succeeds([&] {
-    TVolCollectionItem& volume = CurrentModel().Transp.Vol.New();
+    TVolCollectionItem volume;
     volume.qVol = qVol;
     volume.esp = Text(esp);
     volume.marca = Text(marca);
     volume.nVol = Text(nVol);
     volume.pesoL = Fixed(NAMED(pesoL));
     volume.pesoB = Fixed(NAMED(pesoB));
+    CurrentModel().Transp.Vol.New(std::move(volume));
   });
 }
 

@@ -16,7 +16,8 @@ bool DURVO_CALL Produto(const char* cProd, const char* cEAN, const char* xProd, 
                         double vPart, const char* cProdANP, const char* UFCons, const char* CODIF, const char* qTemp,
                         const char* CEST, const char* descANP, const char* UFOrig) {
   return Succeeds([&] {
-    TProd& product = CurrentModel().Det.New().Prod;
+    TDetCollectionItem item;  // appended once every argument is converted
+    TProd& product = item.Prod;
     product.nItem = nItem;
     product.cProd = Text(cProd);
     product.cEAN = Text(cEAN);
@@ -39,33 +40,35 @@ bool DURVO_CALL Produto(const char* cProd, const char* cEAN, const char* xProd, 
     product.IndTot = LerIndTot(indTot);
     product.CEST = Text(CEST);
     product.cBenef = Text(cBenef);
-    if (!IsGiven(cProdANP)) return;
-
-    TComb& fuel = product.comb;
-    fuel.cProdANP = Integer(cProdANP);
-    fuel.UFcons = Text(UFCons);
-    fuel.CODIF = Text(CODIF);
-    fuel.descANP = Text(descANP);
-    fuel.pGLP = Fixed(NAMED(pGLP));
-    fuel.pGNn = Fixed(NAMED(pGNn));
-    fuel.pGNi = Fixed(NAMED(pGNi));
-    fuel.vPart = Fixed(NAMED(vPart));
-    if (IsGiven(UFOrig)) {
-      fuel.origComb.New() = {
-          .indImport = TindImport::iiNacional, .cUFOrig = SiglaUFParaCodigoUF(Text(UFOrig)), .pOrig = 100};
+    if (IsGiven(cProdANP)) {
+      TComb& fuel = product.comb;
+      fuel.cProdANP = Integer(cProdANP);
+      fuel.UFcons = Text(UFCons);
+      fuel.CODIF = Text(CODIF);
+      fuel.descANP = Text(descANP);
+      fuel.pGLP = Fixed(NAMED(pGLP));
+      fuel.pGNn = Fixed(NAMED(pGNn));
+      fuel.pGNi = Fixed(NAMED(pGNi));
+      fuel.vPart = Fixed(NAMED(vPart));
+      if (IsGiven(UFOrig)) {
+        fuel.origComb.New() = {
+            .indImport = TindImport::iiNacional, .cUFOrig = SiglaUFParaCodigoUF(Text(UFOrig)), .pOrig = 100};
+      }
+      if (IsGiven(qTemp)) fuel.qTemp = Decimal(NAMED(qTemp));
     }
-    if (IsGiven(qTemp)) fuel.qTemp = Decimal(NAMED(qTemp));
+    CurrentModel().Det.New(std::move(item));
   });
 }
 
 int32_t DURVO_CALL NFeDetExport(int32_t, double qExport, int32_t, int32_t, const char* chNFe, const char* nDraw,
                                 const char* nRE) {
   return Succeeds([&] {
-    TdetExportCollectionItem& detail = LastItem().Prod.detExport.New();
+    TdetExportCollectionItem detail;
     detail.nDraw = Text(nDraw);
     detail.nRE = Text(nRE);
     detail.qExport = Fixed(NAMED(qExport));
     detail.chNFe = Text(chNFe);
+    LastItem().Prod.detExport.New(std::move(detail));
   });
 }
 

@@ -88,10 +88,11 @@ bool DURVO_CALL Fatura(const char* nFat, double vOrig, double vDesc, double vLiq
 
 bool DURVO_CALL Duplicata(const char* nDup, const char* dVenc, double vDup) {
   return Succeeds([&] {
-    TDupCollectionItem& instalment = CurrentModel().Cobr.Dup.New();
+    TDupCollectionItem instalment;
     instalment.nDup = Text(nDup);
     instalment.dVenc = Moment(NAMED(dVenc));
     instalment.vDup = Fixed(NAMED(vDup));
+    CurrentModel().Cobr.Dup.New(std::move(instalment));
   });
 }
 
@@ -99,13 +100,16 @@ bool DURVO_CALL Pagamento(const char* tPag, int32_t, const char* tBand, const ch
                           double vPag) {
   return Succeeds([&] {
     TpagCollection& payments = CurrentModel().pag;
-    TpagCollectionItem& payment = payments.New();
+    TpagCollectionItem payment;
     payment.tPag = LerFormaPagamento(Text(tPag));
     payment.vPag = Fixed(NAMED(vPag));
     payment.indPag = LerIndPag(indPag);
+    if (IsGiven(tBand) && IsGiven(tpIntegra)) {
+      payment.tBand = LerBandeira(Text(tBand));
+      payment.tpIntegra = LerTpIntegra(Text(tpIntegra));
+    }
+    // Only a whole payment: one refused code would leave a cash payment of 0, which TotalICMS fills with vNF.
+    payments.New(std::move(payment));
     payments.vTroco = 0;
-    if (!IsGiven(tBand) || !IsGiven(tpIntegra)) return;
-    payment.tBand = LerBandeira(Text(tBand));
-    payment.tpIntegra = LerTpIntegra(Text(tpIntegra));
   });
 }

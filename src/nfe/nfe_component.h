@@ -68,6 +68,7 @@ class TZeltNFe : public TZeltDFe {
   bool Enviar(const std::string& ALote, bool Imprimir = true, bool Sincrono = false, bool Zipado = false);
   // A key empties the collection; without one, every document is queried.
   bool Consultar(const std::string& AChave = {}, bool AExtrairEventos = false);
+  // A failure that the log handler takes leaves the other documents to be cancelled, and makes the result false.
   bool Cancelamento(const std::string& AJustificativa, std::int64_t ALote = 0);
   bool EnviarCartaCorrecao(std::int64_t idLote);
   bool EnviarEvento(std::int64_t idLote);

@@ -56,6 +56,32 @@ bool HasReport(const TZeltNFe& component) {
   return component.DANFE() || Fail(component, "Componente DANFE não associado.");
 }
 
+// Asks for the document's protocol and cancels it.
+bool CancelOne(TZeltNFe& component, const NotaFiscal& invoice, const std::string& justification, std::int64_t batch) {
+  const std::string key = invoice.NumID();
+  if (!Query(component, key)) return false;
+
+  component.EventoNFe.Evento.Clear();
+  TInfEvento& event = component.EventoNFe.Evento.New().InfEvento;
+  event.CNPJ = invoice.NFe.Emit.CNPJCPF;
+  event.SetcOrgao(CodigoUFDaChave(key));
+  event.dhEvento = DateTime::Now();
+  event.tpEvento = TZeltTipoEvento::teCancelamento;
+  event.chNFe = key;
+  event.detEvento.nProt = component.WebServices.Consulta.Protocolo;
+  event.detEvento.xJust = justification;
+
+  TNFeEnvEvento& service = component.WebServices.EnvEvento;
+  service.Clear();
+  try {
+    return component.EnviarEvento(batch);
+  } catch (const std::exception&) {
+    // Only a refusal has a reason that says more than the error itself.
+    if (service.xMotivo.empty() || service.cStat == 128) throw;
+    return Fail(component, service.xMotivo);
+  }
+}
+
 }  // namespace
 
 bool TZeltNFe::Enviar(std::int64_t ALote, bool Imprimir, bool Sincrono, bool Zipado) {
@@ -101,31 +127,12 @@ bool TZeltNFe::Consultar(const std::string& AChave, bool AExtrairEventos) {
 bool TZeltNFe::Cancelamento(const std::string& AJustificativa, std::int64_t ALote) {
   if (NotasFiscais.Empty()) return Fail(*this, "ERRO: Nenhuma Nota Fiscal Eletrônica Informada!");
   const std::string justification = AJustificativa;  // it may belong to an event of the batch
+  bool all_cancelled = true;
+  // A failure that the log handler takes concerns its document alone.
   for (const NotaFiscal& invoice : NotasFiscais) {
-    const std::string key = invoice.NumID();
-    if (!Query(*this, key)) return false;
-
-    EventoNFe.Evento.Clear();
-    TInfEvento& event = EventoNFe.Evento.New().InfEvento;
-    event.CNPJ = invoice.NFe.Emit.CNPJCPF;
-    event.SetcOrgao(CodigoUFDaChave(key));
-    event.dhEvento = DateTime::Now();
-    event.tpEvento = TZeltTipoEvento::teCancelamento;
-    event.chNFe = key;
-    event.detEvento.nProt = WebServices.Consulta.Protocolo;
-    event.detEvento.xJust = justification;
-
-    TNFeEnvEvento& service = WebServices.EnvEvento;
-    service.Clear();
-    try {
-      if (!EnviarEvento(ALote)) return false;
-    } catch (const std::exception&) {
-      // Only a refusal has a reason that says more than the error itself.
-      if (service.xMotivo.empty() || service.cStat == 128) throw;
-      return Fail(*this, service.xMotivo);
-    }
+    all_cancelled = CancelOne(*this, invoice, justification, ALote) && all_cancelled;
   }
-  return true;
+  return all_cancelled;
 }
 
 bool TZeltNFe::EnviarCartaCorrecao(std::int64_t idLote) {

@@ -7,6 +7,7 @@
 #include "common/http_header.h"
 #include "common/modules.h"
 #include "common/pem.h"
+#include "common/replace_each.h"
 
 namespace zelt {
 namespace {
@@ -75,6 +76,34 @@ TEST(Text, FiltersAndMarkers) {
   EXPECT_FALSE(TagNaLista("ean13", "|ean8|ean13"));
   EXPECT_TRUE(EhBase64("QQ=="));
   EXPECT_FALSE(EhBase64("Q==="));
+}
+
+TEST(Text, ReplacesEachPartWhereverItsOccurrencesFall) {
+  const struct {
+    Strings parts;
+    const char* text;
+    const char* replaced;
+  } cases[] = {
+      {{"ção", "pé"}, "ação no pé", "a* no *"},
+      {{"abc", "bcd"}, "xabcdx", "x*x"},        // overlapping
+      {{"ab", "cd"}, "abcd ab", "* *"},         // touching
+      {{"b", "abcde"}, "abcdeb", "*"},          // a longer part reaches back over a shorter one
+      {{"aaa"}, "aaaaa", "*"},                  // a part that overlaps itself
+      {{"she", "he", "hers"}, "ushers", "u*"},  // suffixes of each other
+      {{"", "zz"}, "abc", "abc"},
+      {{}, "abc", "abc"},
+      {{"ABC"}, "abc", "abc"},
+  };
+  for (const auto& one : cases) EXPECT_EQ(ReplaceEach(one.text, one.parts, "*"), one.replaced) << one.text;
+
+  // Many parts at once, in one pass.
+  Strings secrets;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) {
+    secrets.push_back("segredo-" + std::to_string(i) + ";");
+    text += "<c>" + secrets.back() + "</c>";
+  }
+  EXPECT_EQ(ReplaceEach(text, secrets, "*"), Repeat("<c>*</c>", 20000));
 }
 
 TEST(Encoding, AnsiKeepsEveryByteAndSubstitutesTheRest) {

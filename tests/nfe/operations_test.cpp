@@ -71,6 +71,25 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
   EXPECT_TRUE(nfe_.NotasFiscais.Empty());
 }
 
+TEST_F(Operations, AFailureThatTheLogTakesLeavesTheOtherDocumentsToBeCancelled) {
+  const std::pair<Service, Mishap> failures[] = {
+      {Service::kSituation, Mishap::Reject(656, "Rejeição: Consumo indevido")},
+      {Service::kEvent, Mishap::Reject(656, "Rejeição: Consumo indevido")},
+  };
+  log_takes_errors_ = true;
+  for (const auto& [service, mishap] : failures) {
+    nfe_.NotasFiscais.Clear();
+    for (const int number : {1, 2}) Add(PlainNFe(), number);
+    ASSERT_TRUE(nfe_.Enviar(1));
+    authority_.Next(service, mishap);
+    log_.clear();
+    EXPECT_FALSE(nfe_.Cancelamento(kReason));
+    EXPECT_FALSE(authority_.IsCancelled(nfe_.NotasFiscais[0].NumID()));
+    EXPECT_TRUE(authority_.IsCancelled(nfe_.NotasFiscais[1].NumID()));
+    EXPECT_TRUE(Contains(Join(log_, "\n"), "ERRO: Rejeição: Consumo indevido"));
+  }
+}
+
 TEST_F(Operations, EventsAreCompletedFromTheirDocument) {
   EXPECT_EQ(ErrorOf([&] { nfe_.EnviarEvento(1); }), "ERRO: Nenhum Evento adicionado ao Lote");
   NotaFiscal& invoice = Issue();

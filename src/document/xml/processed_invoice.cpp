@@ -42,7 +42,7 @@ std::string ProtocolFromReceipt(TProcNFe& proc, TGerador& generator) {
   using enum TZeltTipoCampo;
   TLeitor reader;
   reader.Arquivo = ReadOrAlert(generator, proc.PathRetConsReciNFe, "XR06", "PROTOCOLO");
-  for (int i = 1; !reader.rExtrai(1, "protNFe", {}, i).empty(); ++i) {
+  for (std::size_t next = 0; !reader.rExtraiProximo(1, "protNFe", next).empty();) {
     const std::string number = reader.rCampo<tcStr>("nProt");
     if (reader.rCampo<tcStr>("chNFe") != proc.chNFe || IsBlank(number)) {
       AlertNoProtocol(generator);

@@ -37,17 +37,37 @@ bool TLeitor::CarregarArquivo(std::istream& Stream) {
 }
 
 std::string TLeitor::rExtrai(int nivel, std::string_view TagInicio, std::string_view TagFim, int item) {
-  if (nivel < 1 || nivel > std::ssize(levels_)) ThrowListIndexError(nivel);
+  std::string_view text = Source(nivel);
   const std::string opening = "<" + Trim(TagInicio);
   const std::string closing = "</" + Trim(IsBlank(TagFim) ? TagInicio : TagFim);
   Grupo.clear();
-
-  std::string_view text = nivel == 1 ? Arquivo : levels_[nivel - 2];
   for (; item > 1; --item) {
     const std::size_t skipped = text.find(closing + '>');
     if (skipped == kNotFound) return {};
     text.remove_prefix(skipped + closing.size() + 1);
   }
+  return Take(nivel, text, opening, closing);
+}
+
+std::string TLeitor::rExtraiProximo(int nivel, std::string_view TagInicio, std::size_t& posicao) {
+  const std::string_view source = Source(nivel);
+  const std::string opening = "<" + Trim(TagInicio);
+  const std::string closing = "</" + Trim(TagInicio);
+  Grupo.clear();
+  if (posicao > source.size()) return {};
+  const std::string_view text = source.substr(posicao);
+  // Where rExtrai would start looking for the next item.
+  const std::size_t skipped = text.find(closing + '>');
+  posicao = skipped == kNotFound ? kNotFound : posicao + skipped + closing.size() + 1;
+  return Take(nivel, text, opening, closing);
+}
+
+std::string_view TLeitor::Source(int nivel) const {
+  if (nivel < 1 || nivel > std::ssize(levels_)) ThrowListIndexError(nivel);
+  return nivel == 1 ? Arquivo : levels_[nivel - 2];
+}
+
+std::string TLeitor::Take(int nivel, std::string_view text, const std::string& opening, const std::string& closing) {
   const std::size_t end = FindFollowedBy(text, closing, ">:");
   if (end == kNotFound) return {};
   text = text.substr(0, end + closing.size() + 1);

@@ -31,6 +31,9 @@ class TLeitor {
   // The item-th such element, tags included, of the group last taken at the level above; level 1 searches `Arquivo`. It
   // becomes `Grupo`. A level outside 1 to 10 throws EListError.
   std::string rExtrai(int nivel, std::string_view TagInicio, std::string_view TagFim = {}, int item = 1);
+  // As rExtrai with the items 1, 2, … in turn, but each search goes on from where the last one ended, so that reading
+  // every item takes one pass. `posicao` starts at 0, and the call moves it on.
+  std::string rExtraiProximo(int nivel, std::string_view TagInicio, std::size_t& posicao);
 
   // The first such element of `Grupo`, in any letter case, unless `TAGparada` opens before it. The kind decides the
   // type: `rCampo<tcInt>("cStat")` is an int. A malformed date or time throws EConvertError.
@@ -91,6 +94,8 @@ class TLeitor {
       return Moment(Tipo, TAG, content);  // throws for a kind that this reader does not know
     }
   }
+  std::string_view Source(int nivel) const;
+  std::string Take(int nivel, std::string_view text, const std::string& opening, const std::string& closing);
   std::string_view Content(std::string_view tag, std::string_view stop_tag) const;
   static DateTime Moment(TZeltTipoCampo kind, std::string_view tag, std::string_view content);
   [[noreturn]] static void RefuseContent(std::string_view tag, std::string_view content);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/date_text.h"
+#include "common/replace_each.h"
 #include "common/xml_text.h"
 #include "document/xml/node_values.h"
 
@@ -20,11 +21,13 @@ std::size_t FindMark(std::string_view text, std::size_t from, char plain, std::s
   return from;
 }
 
-// Searches instead of parsing, since the text may be cut short, escaped as a whole or part of an error message.
-std::string MaskCodeElements(std::string_view source) {
+// Searches instead of parsing, since the text may be cut short, escaped as a whole or part of an error message. One
+// pass: each search goes on from the end of the value before, since a tag found before that would lead to it again.
+std::string MaskCodeElements(std::string_view text) {
   constexpr std::string_view kTag = "codigoCsc";
-  std::string text(source);
-  for (std::size_t at = FindText(text, kTag); at != text.npos; at = FindText(text, kTag, at + kTag.size())) {
+  std::string masked;
+  std::size_t copied = 0;
+  for (std::size_t at = FindText(text, kTag); at != text.npos; at = FindText(text, kTag, at)) {
     const std::size_t tag_end = FindMark(text, at, '>', "&gt;");
     if (tag_end == text.size()) break;
     const std::size_t start = tag_end + (text[tag_end] == '>' ? 1 : 4);
@@ -32,9 +35,13 @@ std::string MaskCodeElements(std::string_view source) {
     const std::size_t next = FindMark(text, start, '<', "&lt;");
     const bool is_cdata = Contains(Slice(text, next, 12), "![CDATA[");
     const std::size_t end = is_cdata ? FindMark(text, next + 1, '<', "&lt;") : next;
-    if (!IsBlank(Slice(text, start, end - start))) text.replace(start, end - start, kMask);
+    if (!IsBlank(Slice(text, start, end - start))) {
+      masked.append(text.substr(copied, start - copied)).append(kMask);
+      copied = end;
+    }
+    at = end;
   }
-  return text;
+  return masked.append(text.substr(copied));
 }
 
 }  // namespace
@@ -99,14 +106,11 @@ std::string TAdministrarCSCNFCe::DescreverFalha(const std::exception&) const {
 }
 
 std::string TAdministrarCSCNFCe::Redacted(std::string_view text) const {
-  std::string masked = MaskCodeElements(text);
   // A reason or a fault may also quote a code.
   Strings codes = {codigoCsc, EscapeXml(codigoCsc)};
   for (const TRetdadosCscCollectionItem& item : retAdmCSCNFCe.dadosCsc) codes.push_back(item.codigoCsc);
-  for (const std::string& code : codes) {
-    if (code.size() >= kShortestCode) masked = ReplaceAll(masked, code, kMask);
-  }
-  return masked;
+  std::erase_if(codes, [](const std::string& code) { return code.size() < kShortestCode; });
+  return ReplaceEach(MaskCodeElements(text), codes, kMask);
 }
 
 }  // namespace zelt

@@ -36,7 +36,7 @@ bool TRetConsReciDFe::LerXML() {
   if (cStat != kBatchProcessed) return true;
 
   bool complete = true;
-  while (!Leitor.rExtrai(1, "prot" + tagGrupoMsg, {}, ProtDFe.Count() + 1).empty()) {
+  for (std::size_t next = 0; !Leitor.rExtraiProximo(1, "prot" + tagGrupoMsg, next).empty();) {
     TProtDFeCollectionItem& protocol = ProtDFe.New();
     protocol.XMLprotDFe = Leitor.Grupo;
     try {

@@ -29,6 +29,30 @@ bool IsAboutAnother(const TRetConsSitNFe& answer, const std::string& key) {
          other(answer.retCancNFe.chNFE);
 }
 
+// What the answer says last about the key: the authorization, then the old-style cancellation, then each cancellation
+// event, each overriding what came before. With none of them, only the answer's reason.
+struct LastWord {
+  std::string nProt;
+  DateTime when;
+  std::string reason;
+};
+
+LastWord LastWordOn(const TRetConsSitNFe& answer, const std::string& key) {
+  LastWord word{.reason = answer.xMotivo};
+  const TProcDFe& authorization = answer.protNFe;
+  if (!authorization.nProt.empty()) word = {authorization.nProt, authorization.dhRecbto, authorization.xMotivo};
+  if (answer.retCancNFe.cStat > 0) word = {answer.retCancNFe.nProt, answer.retCancNFe.dhRecbto, answer.xMotivo};
+  for (const TRetEventoNFeCollectionItem& event : answer.procEventoNFe) {
+    for (const TRetInfEventoCollectionItem& item : event.RetEventoNFe.retEvento) {
+      const TRetInfEvento& entry = item.RetInfEvento;
+      if (IsOneOf(entry.tpEvento, teCancelamento, teCancSubst) && IsOneOf(entry.chNFe, key, "")) {
+        word = {entry.nProt, entry.dhRegEvento, entry.xMotivo};
+      }
+    }
+  }
+  return word;
+}
+
 }  // namespace
 
 TNFeConsulta::TNFeConsulta(TZeltNFe& AOwner, TNotasFiscais& ANotasFiscais)
@@ -96,27 +120,11 @@ void TNFeConsulta::TakeResults(const TRetConsSitNFe& answer) {
   answer.protNFe.CopyTo(protNFe);
   protNFe.Versao = versao;
   procEventoNFe = answer.procEventoNFe;
-
-  const auto take = [this](const std::string& number, DateTime when, const std::string& message) {
-    Protocolo = number;
-    DhRecbto = when;
-    Msg = message;
-  };
-  // Each of these overrides the ones before it.
-  Msg = xMotivo;
-  if (!protNFe.nProt.empty()) take(protNFe.nProt, protNFe.dhRecbto, protNFe.xMotivo);
-  if (answer.retCancNFe.cStat > 0) {
-    retCancNFe = answer.retCancNFe;
-    take(retCancNFe.nProt, retCancNFe.dhRecbto, xMotivo);
-  }
-  for (const TRetEventoNFeCollectionItem& event : procEventoNFe) {
-    for (const TRetInfEventoCollectionItem& item : event.RetEventoNFe.retEvento) {
-      const TRetInfEvento& entry = item.RetInfEvento;
-      if (IsOneOf(entry.tpEvento, teCancelamento, teCancSubst) && IsOneOf(entry.chNFe, key_, "")) {
-        take(entry.nProt, entry.dhRegEvento, entry.xMotivo);
-      }
-    }
-  }
+  if (answer.retCancNFe.cStat > 0) retCancNFe = answer.retCancNFe;
+  LastWord word = LastWordOn(answer, key_);
+  Protocolo = std::move(word.nProt);
+  DhRecbto = word.when;
+  Msg = std::move(word.reason);
 }
 
 void TNFeConsulta::Update(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
@@ -125,9 +133,15 @@ void TNFeConsulta::Update(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
     ThrowDigestMismatch(invoice);
   }
   invoice.NFe.procNFe.cStat = cStat;
-  const bool attached = AttachProtocol(invoice, answer);
+  const std::optional<Attachment> protocol = ProtocolFor(answer);
+  if (protocol) {
+    invoice.NFe.procNFe.Versao = versao;
+    protocol->fields.CopyTo(invoice.NFe.procNFe);
+    // A document that is only a model, so far, has no text to join it to.
+    if (!invoice.XMLOriginal().empty()) JoinProtocol(invoice, protocol->xml, TextoOuPadrao(versao, VersaoServico));
+  }
   RetNFeDFe = WithEvents(invoice);
-  if (!attached || !config_.Arquivos.Salvar) return;
+  if (!protocol || !config_.Arquivos.Salvar) return;
 
   // A text without a signature proves nothing, and must not take the place of the authorized one.
   if (invoice.IsSigned()) {
@@ -137,30 +151,23 @@ void TNFeConsulta::Update(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
   StoreEvents();
 }
 
-// The document may already hold a protocol, so only a whole one replaces it.
-bool TNFeConsulta::AttachProtocol(NotaFiscal& invoice, const TRetConsSitNFe& answer) {
-  const bool as_cancelled = TZeltNFe::CstatCancelada(cStat) && config_.Geral.AtualizarXMLCancelado;
-  const bool whole = as_cancelled ? !Protocolo.empty() : answer.protNFe.Authorizes();
-  if (!whole || answer.protNFe.chDFe != key_) return false;
-
-  TProcNFe& protocol = invoice.NFe.procNFe;
-  protocol.Versao = versao;
-  if (as_cancelled) {
-    const ProtocolFields cancellation{.tpAmb = tpAmb,
-                                      .verAplic = verAplic,
-                                      .chDFe = key_,
-                                      .dhRecbto = DhRecbto,
-                                      .nProt = Protocolo,
-                                      .digVal = protNFe.digVal,
-                                      .cStat = cStat,
-                                      .xMotivo = xMotivo};
-    cancellation.CopyTo(protocol);
-  } else {
-    answer.protNFe.CopyTo(protocol);
+// Only a whole protocol about this very key, since the document may already hold one. A cancelled invoice takes its
+// cancellation only when the settings ask for it, and that protocol's text is then written from its fields.
+std::optional<TNFeConsulta::Attachment> TNFeConsulta::ProtocolFor(const TRetConsSitNFe& answer) const {
+  if (answer.protNFe.chDFe != key_) return {};
+  if (TZeltNFe::CstatCancelada(cStat) && config_.Geral.AtualizarXMLCancelado) {
+    if (Protocolo.empty()) return {};
+    return Attachment{.fields = {.tpAmb = tpAmb,
+                                 .verAplic = verAplic,
+                                 .chDFe = key_,
+                                 .dhRecbto = DhRecbto,
+                                 .nProt = Protocolo,
+                                 .digVal = protNFe.digVal,
+                                 .cStat = cStat,
+                                 .xMotivo = xMotivo}};
   }
-  if (invoice.XMLOriginal().empty()) return true;  // only a model, so far
-  JoinProtocol(invoice, as_cancelled ? "" : answer.XMLprotNFe, TextoOuPadrao(versao, VersaoServico));
-  return true;
+  if (!answer.protNFe.Authorizes()) return {};
+  return Attachment{.fields = answer.protNFe, .xml = answer.XMLprotNFe};
 }
 
 std::string TNFeConsulta::WithEvents(const NotaFiscal& invoice) const {

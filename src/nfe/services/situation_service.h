@@ -1,6 +1,8 @@
 // Asks for the situation of one invoice, and brings the loaded document of that key up to date.
 #pragma once
 
+#include <optional>
+
 #include "nfe/services/nfe_web_service.h"
 #include "nfe/services/situation_messages.h"
 
@@ -40,9 +42,15 @@ class TNFeConsulta : public TNFeWebService {
   std::string PrefixoNomeArquivo() const override { return key_; }
 
  private:
+  // The protocol that the loaded document takes, and its text.
+  struct Attachment {
+    ProtocolFields fields;
+    std::string_view xml;
+  };
+
   void TakeResults(const TRetConsSitNFe& answer);
   void Update(NotaFiscal& invoice, const TRetConsSitNFe& answer);
-  bool AttachProtocol(NotaFiscal& invoice, const TRetConsSitNFe& answer);
+  std::optional<Attachment> ProtocolFor(const TRetConsSitNFe& answer) const;
   std::string WithEvents(const NotaFiscal& invoice) const;
   void StoreEvents() const;
 

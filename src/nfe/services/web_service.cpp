@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/compression.h"
 #include "common/date_text.h"
 #include "common/encoding.h"
 #include "common/exceptions.h"
@@ -17,6 +18,9 @@
 
 namespace zelt {
 namespace {
+
+// As much as a packed document may grow to: no authority's answer comes near it.
+constexpr std::size_t kMaxAnswerSize = kMaxDecompressedSize;
 
 constexpr char kEnvelopeAttributes[] = R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
                                        R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
@@ -202,6 +206,11 @@ void TDFeWebService::Transmitir() {
       if (!retry && !handled) throw;
       RetornoWS.clear();
     }
+  }
+  if (RetornoWS.size() > kMaxAnswerSize) {
+    RetornoWS.clear();  // nothing of it is read, logged or stored
+    throw EZeltDFeException(
+        fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxAnswerSize >> 20));
   }
 }
 

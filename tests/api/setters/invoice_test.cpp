@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "common/encoding.h"
 #include "platform/process.h"
 #include "setters_fixture.h"
@@ -165,6 +167,61 @@ TEST_F(Setters, Payments) {
   const TDupCollectionItem& due = nfe.Cobr.Dup[0];
   EXPECT_EQ(Row(bill.nFat, bill.vOrig, bill.vDesc, bill.vLiq, due.nDup, due.dVenc, due.vDup),
             "1 2 3 4 001 2026-04-30T00:00:00 3");
+}
+
+TEST_F(Setters, ASetterThatAppendsAppendsNothingWhenAnArgumentIsRefused) {
+  ASSERT_TRUE(Call(Produto, {{18, "1"}, {33, " "}})) << LastError();
+  const auto payments = [&] { return nfe.pag.Count(); };
+  const auto items = [&] { return nfe.Det.Count(); };
+  const struct {
+    std::function<bool()> call;
+    std::function<int()> count;
+    std::string error;
+  } cases[] = {
+      {[] { return Pagamento("20", 0, "", "", 0, 0, 1); }, payments, Invalid("tPag", "20")},
+      {[] { return Pagamento("01", 0, "77", "1", 0, 0, 1); }, payments, Invalid("tBand", "77")},
+      {[] { return Pagamento("01", 0, "01", "7", 0, 0, 1); }, payments, Invalid("tpIntegra", "7")},
+      {[] {
+         return Call(Pagamento, {{1, "01"}, {7, "nan"}});
+       },
+       payments, Invalid("vPag", "nan")},
+      {[] { return Duplicata("001", "31/02/2026", 3); }, [&] { return nfe.Cobr.Dup.Count(); },
+       Invalid("dVenc", "31/02/2026")},
+      {[] {
+         return Call(Duplicata, {{2, "30/04/2026"}, {3, "inf"}});
+       },
+       [&] { return nfe.Cobr.Dup.Count(); }, Invalid("vDup", "inf")},
+      {[] {
+         return Call(Volumes, {{6, "nan"}});
+       },
+       [&] { return nfe.Transp.Vol.Count(); }, Invalid("pesoB", "nan")},
+      {[] {
+         return Call(Produto, {{18, "1"}, {33, " "}, {20, "nan"}});
+       },
+       items, Invalid("qCom", "nan")},
+      {[] {
+         return Call(Produto, {{18, "7"}, {33, " "}});
+       },
+       items, Invalid("indTot", "7")},
+      {[] {
+         return Call(Produto, {{18, "1"}, {36, "morno"}});
+       },
+       items, Invalid("qTemp", "morno")},
+      {[] {
+         return Call(NFeDetExport, {{2, "inf"}}) != 0;
+       },
+       [&] { return nfe.Det[0].Prod.detExport.Count(); }, Invalid("qExport", "inf")},
+  };
+  for (const auto& one : cases) {
+    const int before = one.count();
+    EXPECT_FALSE(one.call());
+    EXPECT_EQ(one.count(), before);
+    EXPECT_EQ(LastError(), one.error);
+  }
+  // No payment that the customer never made is filled in.
+  ASSERT_TRUE(Call(TotalICMS));
+  EXPECT_TRUE(nfe.pag.Empty());
+  EXPECT_EQ(nfe.Det.Count(), 1);
 }
 
 TEST_F(Setters, TransportAndClosingGroups) {

@@ -32,6 +32,27 @@ TEST(TextReader, CutsGroupsByLevel) {
   EXPECT_THROW(reader.rExtrai(11, "p"), EListError);
 }
 
+TEST(TextReader, TakesEachItemInTurnAsByItsNumber) {
+  const std::string texts[] = {
+      "<r><p>á</p><p v='2'><i>b</i></p>lixo<p>c</p></r>",
+      "<p><p>dentro</p></p><p/><p>ç</p>",
+      "<p>sem fim<p>x</p:a><p>y</p:b>",
+      "</p><p>depois</p>",
+      "nada aqui",
+  };
+  for (const std::string& text : texts) {
+    TLeitor by_number, in_turn;
+    by_number.Arquivo = in_turn.Arquivo = text;
+    std::size_t next = 0;
+    for (int item = 1; item < 8; ++item) {
+      EXPECT_EQ(in_turn.rExtraiProximo(1, "p", next), by_number.rExtrai(1, "p", {}, item)) << text << " " << item;
+      EXPECT_EQ(in_turn.Grupo, by_number.Grupo);
+      in_turn.rExtrai(2, "i");  // from the item just taken
+      EXPECT_EQ(in_turn.Grupo, by_number.rExtrai(2, "i"));
+    }
+  }
+}
+
 TEST(TextReader, ConvertsByKind) {
   TLeitor reader;
   reader.Grupo =

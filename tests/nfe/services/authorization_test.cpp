@@ -104,6 +104,26 @@ TEST_F(Authorization, PollsUntilTheBatchIsProcessedAndListsTheRejected) {
   EXPECT_EQ(question.cStat, 106);
 }
 
+TEST_F(Authorization, AReceiptWithManyProtocolsIsReadWhole) {
+  // Twenty thousand protocols about other documents come first; each is read once, and the last one counts.
+  constexpr int kOthers = 20000;
+  std::string others;
+  for (int i = 0; i < kOthers; ++i) {
+    others += R"(<protNFe versao="4.00"><infProt><tpAmb>2</tpAmb><chNFe>3526031122233300018155001000)" +
+              std::to_string(100000 + i) + R"(1000000019</chNFe><nProt>1352600000)" + std::to_string(i) +
+              "</nProt><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
+  }
+  authority_.DeferBatches();
+  SpoilOutcome(false, Mishap::Edit([&](std::string envelope) {
+                 return ReplaceFirst(envelope, "<protNFe", others + "<protNFe");
+               }));
+  const NotaFiscal& invoice = Add();
+  EXPECT_TRUE(Send(false));
+  ExpectAuthorizedAndStored(invoice);
+  ASSERT_EQ(poll_.NFeRetorno.ProtDFe.Count(), kOthers + 1);
+  EXPECT_EQ(poll_.NFeRetorno.ProtDFe[kOthers - 1].nProt, "1352600000" + std::to_string(kOthers - 1));
+}
+
 TEST_F(Authorization, GivesUpPollingButTheReceiptServesLater) {
   settings_.WebServices.SetTentativas(2);
   authority_.DeferBatches();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "common/xml_text.h"
 #include "nfe/services/csc_service.h"
 #include "nfe/services/taxpayer_fixture.h"
@@ -67,6 +69,22 @@ TEST_F(Csc, AWrongAnswerLeaksNoCode) {
     EXPECT_NE(error, "(no exception)");
     EXPECT_FALSE(Contains(error + LogAndFiles(), "SEGREDO")) << error;
   }
+}
+
+TEST_F(Csc, AnAnswerWithManyCodesIsMaskedWhole) {
+  constexpr int kCodes = 20000;
+  std::string body = R"(<retAdmCscNFCe versao="1.00"><tpAmb>2</tpAmb><indOp>1</indOp><cStat>150</cStat>)"
+                     "<xMotivo>Códigos ativos: SEGREDO-00001 e SEGREDO-19999</xMotivo>";
+  for (int i = 0; i < kCodes; ++i) {
+    body += fmt::format("<dadosCsc><idCsc>{}</idCsc><codigoCsc>SEGREDO-{:05}</codigoCsc></dadosCsc>", i, i);
+  }
+  authority_.Next(Mishap::Document(body + "</retAdmCscNFCe>"));
+  ASSERT_TRUE(Call(ioConsultaCSC));
+  ASSERT_EQ(codes_.Count(), kCodes);
+  EXPECT_EQ(codes_[kCodes - 1].codigoCsc, "SEGREDO-19999");
+  const std::string kept = LogAndFiles();
+  EXPECT_TRUE(Contains(kept, "Códigos ativos: ******** e ********"));
+  EXPECT_FALSE(Contains(kept, "SEGREDO"));
 }
 
 }  // namespace

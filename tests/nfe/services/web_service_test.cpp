@@ -120,6 +120,19 @@ TEST_F(WebService, TheHostMayCarryTheRequest) {
   EXPECT_EQ(Error(), "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.\r\nsem rede");
 }
 
+TEST_F(WebService, AnAnswerPastTheSizeLimitIsRefused) {
+  constexpr std::size_t kLimit = 64 << 20;
+  std::size_t size = kLimit;
+  nfe_.OnTransmit = [&](auto& envelope, auto&, auto&, auto&, std::string& answer, int&, int&) {
+    answer = authority_.Answer(envelope);
+    answer.resize(size, ' ');
+  };
+  EXPECT_TRUE(status_.Executar());
+  size = kLimit + 1;
+  EXPECT_EQ(Error(), "Resposta do webservice excede o tamanho máximo de 64 MB");
+  EXPECT_TRUE(status_.RetornoWS.empty());
+}
+
 TEST_F(WebService, OnlyTheConsumerInvoiceGoesThroughTheIntegrator) {
   const TempFolder input, output;
   const auto integrator = std::make_shared<TZeltIntegrador>();
