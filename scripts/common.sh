@@ -17,7 +17,7 @@ test_packages=(
 check_packages=(clang libclang-rt-14-dev clang-format)
 windows_packages=(
   cmake ninja-build make patch perl xz-utils bzip2 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  libz-mingw-w64-dev nlohmann-json3-dev wine wine64
+  libz-mingw-w64-dev nlohmann-json3-dev wine wine64 wine32:i386
 )
 
 if [[ -z ${NFE_SCHEMAS:-} && -d ../shared/nfe-schemas ]]; then
@@ -44,6 +44,12 @@ install_packages() {
   ((${#missing[@]})) || return 0
   ((EUID == 0)) || as_root=(sudo)
   step "Installing ${missing[*]}"
+  # Packages of another architecture, such as the 32-bit Wine, need it among dpkg's.
+  local architecture
+  for architecture in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*://p' | sort -u); do
+    { dpkg --print-architecture && dpkg --print-foreign-architectures; } | grep -qx "$architecture" ||
+      "${as_root[@]}" dpkg --add-architecture "$architecture"
+  done
   # One unreachable third-party source must not stop the installation.
   "${as_root[@]}" apt-get update -qq || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -5,6 +5,7 @@
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -25,8 +26,10 @@ void Require(bool done, const char* step) {
 }
 
 // With a few keys in a hundred, Wine's TLS client fails every handshake with "Public key signing failed". Those
-// failures end when each private number of the key fills its field in Windows' key blob, so the tests under Wine keep
-// to such keys.
+// failures end when each private number of the key fills its field in Windows' key blob, so the tests under Wine, and a
+// test authority for a host there, keep to such keys.
+std::atomic<bool> for_wine = platform::kIsWindows;
+
 bool FillsItsBlob(const EVP_PKEY* key, int bits) {
   const std::pair<const char*, int> numbers[] = {{"d", bits / 8},
                                                  {"rsa-factor1", bits / 16},
@@ -54,7 +57,7 @@ std::string KeyPem(Role role, int bits) {
     do {
       key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<std::size_t>(bits)));
       Require(key != nullptr, "generate key");
-    } while (platform::kIsWindows && !FillsItsBlob(key.get(), bits));
+    } while (for_wine && !FillsItsBlob(key.get(), bits));
     pem = Written(
         [&](BIO* out) { return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   }
@@ -118,6 +121,8 @@ TestCertificate IssueServer(const TestCertificate& issuer, const std::string& ho
 }
 
 }  // namespace
+
+void DrawKeysForWine() { for_wine = true; }
 
 Bytes TestCertificate::Pfx(const std::string& password, PfxCipher cipher) const {
   const OwnContext own;

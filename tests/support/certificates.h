@@ -33,6 +33,9 @@ struct ClientOptions {
   int key_bits = 2048;
 };
 
+// Under Wine, and for a host that runs there, keys are drawn until Wine can sign with them. Call it before the first.
+void DrawKeysForWine();
+
 const TestCertificate& RootCertificate();
 const TestCertificate& ServerCertificate();  // for localhost and 127.0.0.1
 const TestCertificate& ClientCertificate();  // with the default options

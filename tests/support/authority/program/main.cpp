@@ -21,11 +21,12 @@
 namespace zelt::test {
 namespace {
 
-constexpr char kUsage[] = R"(usage: durvo_test_authority FOLDER [--no-history] [--ignore-input]
+constexpr char kUsage[] = R"(usage: durvo_test_authority FOLDER [--no-history] [--ignore-input] [--wine]
 
 Writes into FOLDER: client.pfx, its password.txt and serial.txt, csc.txt, root.pem (for SSL_CERT_FILE), the address
 table enderecos.ini, Schemas/ and, last, the file "ready". Then it prints "ready" and its address, and serves until its
-standard input closes (unless --ignore-input), it is interrupted, or it is told to quit.
+standard input closes (unless --ignore-input), it is interrupted, or it is told to quit. With --wine, its keys are
+ones that Wine can sign with, for a host that runs there.
 
 A command is a line of standard input, or the file FOLDER/command, which is deleted once obeyed. Each is acknowledged
 with "ok" and itself. Those of the first two lines befall the next request.
@@ -121,6 +122,7 @@ int main(int count, char** values) {
   zelt::Strings arguments(values + 1, values + count);
   const bool keep_history = std::erase(arguments, "--no-history") == 0;
   const bool read_input = std::erase(arguments, "--ignore-input") == 0;
+  if (std::erase(arguments, "--wine") > 0) zelt::test::DrawKeysForWine();
   if (arguments.size() != 1 || arguments[0].starts_with('-')) {
     std::fputs(zelt::test::kUsage, stderr);
     return 2;
