@@ -1,6 +1,5 @@
 #include "common/access_key.h"
 
-#include <algorithm>
 #include <random>
 
 #include "common/check_digits.h"
@@ -14,10 +13,6 @@ namespace zelt {
 namespace {
 
 constexpr int kModeloSAT = 59;  // its key is laid out differently
-
-// A key holds digits only. A negative number is written as zeros, as a negative code is, so that the key cannot be
-// another document's; the writer reports the number.
-std::string KeyDigits(int number, int width) { return NumeroComZeros(std::max(number, 0), width); }
 
 // Positions count the key's digits from 1, as the layout does.
 int NumberAt(std::string_view key, std::size_t first, std::size_t last) {
@@ -40,9 +35,10 @@ std::string MontarChaveAcesso(int codigo_uf, std::string_view cnpj_cpf, int seri
   if (IsOneOf(codigo, 0, -1)) codigo = GerarCodigoAleatorio(numero);
   if (codigo < 0) codigo = 0;
   const std::string body =
-      KeyDigits(codigo_uf, 2) + FormatDateTime("YYMM", emissao) + CompletarEsquerda(FiltrarDigitos(cnpj_cpf), 14, '0') +
-      KeyDigits(modelo, 2) + KeyDigits(serie, 3) + KeyDigits(numero, 9) + KeyDigits(tipo_emissao, 1) +
-      (digito_extra == -1 ? KeyDigits(codigo, 8) : KeyDigits(digito_extra, 1) + KeyDigits(codigo, 7));
+      DigitosComZeros(codigo_uf, 2) + FormatDateTime("YYMM", emissao) +
+      CompletarEsquerda(FiltrarDigitos(cnpj_cpf), 14, '0') + DigitosComZeros(modelo, 2) + DigitosComZeros(serie, 3) +
+      DigitosComZeros(numero, 9) + DigitosComZeros(tipo_emissao, 1) +
+      (digito_extra == -1 ? DigitosComZeros(codigo, 8) : DigitosComZeros(digito_extra, 1) + DigitosComZeros(codigo, 7));
   return body + DigitoModulo11(body);
 }
 

@@ -81,6 +81,10 @@ std::string InteiroComZeros(std::int64_t valor, int largura) {
   return CompletarEsquerdaAnsi(std::to_string(valor), largura, '0');
 }
 
+std::string DigitosComZeros(std::int64_t valor, int largura) {
+  return InteiroComZeros(std::max<std::int64_t>(valor, 0), largura);
+}
+
 std::string FormatarInteiroComZeros(std::int64_t valor, int largura) {
   return CompletarEsquerda(DireitaTexto(std::to_string(valor), largura), largura, '0');
 }

@@ -15,6 +15,9 @@ namespace zelt {
 std::string InteiroComZeros(std::int64_t valor, int largura);
 std::string FormatarInteiroComZeros(std::int64_t valor, int largura);  // this one is cut on the left
 inline std::string NumeroComZeros(std::int64_t valor, int largura) { return InteiroComZeros(valor, largura); }
+// For a key or an identifier, which hold digits only: a negative number is written as zeros of the width, so that
+// the text cannot be another document's; whoever writes the number reports it.
+std::string DigitosComZeros(std::int64_t valor, int largura);
 
 // Exactly `decimais` decimals after a dot: the fast way to a document's value.
 std::string FormatFixed(double value, int decimais);

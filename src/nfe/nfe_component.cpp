@@ -116,10 +116,13 @@ std::string TZeltNFe::GerarChaveContingencia(const TNFe& nfe) {
   const bool contingency = IsOneOf(ide.tpEmis, teContingencia, teFSDA, teSVCAN, teSVCRS);
   const std::int64_t cents = RoundToEven(static_cast<double>(totals.vNF.Scaled()) / 100);
 
-  const std::string key = fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : InteiroComZeros(city, 2),
-                                      contingency ? TipoEmissaoParaTexto(ide.tpEmis) : "0",
-                                      ZerosEsquerda(abroad ? "" : nfe.Dest.CNPJCPF, 14), InteiroComZeros(cents, 14),
-                                      totals.vICMS != 0 ? 1 : 2, totals.vST != 0 ? 1 : 2, ide.dEmi.Parts().day);
+  // Digits only, or the check digit would weigh a sign or a dot: a negative number is written as zeros, as a total
+  // below zero has no place in its 14 digits.
+  const std::string key =
+      fmt::format("{}{}{}{}{}{}{:02}", abroad ? "99" : DigitosComZeros(city, 2),
+                  contingency ? TipoEmissaoParaTexto(ide.tpEmis) : "0",
+                  ZerosEsquerda(abroad ? "" : FiltrarDigitos(nfe.Dest.CNPJCPF), 14), DigitosComZeros(cents, 14),
+                  totals.vICMS != 0 ? 1 : 2, totals.vST != 0 ? 1 : 2, ide.dEmi.Parts().day);
 
   // The weights run from 2 to 9, starting at the last digit.
   int sum = 0;

@@ -154,5 +154,23 @@ TEST_F(Invoice, ComponentKnowsSchemasAndContingencyKeys) {
   EXPECT_EQ(TZeltNFe::GerarChaveContingencia(nfe), "990000000000000000000000000120012106");
 }
 
+TEST_F(Invoice, AContingencyKeyHoldsDigitsOnly) {
+  const struct {
+    void (*change)(TNFe&);
+    const char* key;
+  } cases[] = {
+      {[](TNFe& nfe) { nfe.Dest.CNPJCPF = "45.723.174/0001-10"; }, "355457231740001100000000000120012101"},
+      {[](TNFe& nfe) { nfe.Dest.EnderDest.cMun = -5; }, "005457231740001100000000000120012106"},
+      {[](TNFe& nfe) { nfe.Total.ICMSTot.vNF = -12; }, "355457231740001100000000000000012104"},
+  };
+  for (const auto& row : cases) {
+    TNFe nfe = PlainNFe();
+    nfe.Ide.tpEmis = TZeltTipoEmissao::teFSDA;
+    nfe.Ide.tpNF = TTipoNFe::tnSaida;
+    row.change(nfe);
+    EXPECT_EQ(TZeltNFe::GerarChaveContingencia(nfe), row.key);
+  }
+}
+
 }  // namespace
 }  // namespace zelt::test

@@ -1,5 +1,7 @@
 #include "document/writer/nfe_xml_writer.h"
 
+#include <cmath>
+
 #include "common/access_key.h"
 #include "common/date_text.h"
 #include "common/numbers.h"
@@ -12,6 +14,8 @@ namespace zelt {
 namespace {
 
 using namespace writer;
+
+constexpr char kVersion[] = "Versão do leiaute";
 
 Context MakeContext(TNFe& nfe, const TNFeXmlWriterOptions& options) {
   const int version = nfe.infNFe.VersionInHundredths();
@@ -71,15 +75,18 @@ void WriteInfProt(const Context& context, XmlGroup g) {
 
 bool TNFeXmlWriter::GerarXml() {
   const bool authorized = !NFe.procNFe.nProt.empty();
-  const std::string version = FormatFixed(NFe.infNFe.Versao, 2);
+  Context context = MakeContext(NFe, Opcoes);
+  // A version that is no number is written as the one the groups are laid out for, so that the two agree.
+  const bool finite = std::isfinite(NFe.infNFe.Versao);
+  const std::string version = FormatFixed(finite ? NFe.infNFe.Versao : context.version / 100.0, 2);
   const XmlGroup root = StartDocument(authorized ? "nfeProc" : "NFe", kNFeNamespace);
+  root.About("A02", "versao", kVersion).Check(finite);
   const XmlGroup nfe = authorized ? root.Child("NFe") : root;
   if (authorized) {
     root.Attribute("versao", version);
     nfe.Node().SetNamespace(kNFeNamespace);  // again, so that the signed element can be cut out as it is
   }
 
-  Context context = MakeContext(NFe, Opcoes);
   const std::string key = AssignAccessKey(NFe);
   const XmlGroup inf_nfe = nfe.Child("infNFe").Attribute("Id", NFe.infNFe.ID).Attribute("versao", version);
   WriteIde(context, inf_nfe);

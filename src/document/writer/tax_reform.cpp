@@ -34,13 +34,14 @@ void WritePeriod(XmlGroup g, std::string_view id, DateTime period) {
 
 // What lies between the rate and the value of gIBSUF, gIBSMun and gCBS.
 void WriteAdjustments(const Context& context, XmlGroup tax, const TgDif& deferral, TgDevTrib refund, const TgRed& cut) {
-  if (deferral.pDif > 0) {
+  if (AnyPresent(deferral.pDif)) {
     const XmlGroup g = tax.Child("gDif");
     g.Field("UB22", "pDif", kRate, 1, deferral.pDif, "Percentual do diferimento");
     g.Field("UB23", "vDif", kMoney, 1, deferral.vDif, kDeferred);
   }
-  if (refund.vDevTrib > 0) tax.Child("gDevTrib").Field("UB25", "vDevTrib", kMoney, 1, refund.vDevTrib, kReturned);
-  if (AnyPositive(cut.pRedAliq, cut.pAliqEfet) || IsGovernmentPurchase(context)) {
+  if (AnyPresent(refund.vDevTrib))
+    tax.Child("gDevTrib").Field("UB25", "vDevTrib", kMoney, 1, refund.vDevTrib, kReturned);
+  if (AnyPresent(cut.pRedAliq, cut.pAliqEfet) || IsGovernmentPurchase(context)) {
     const XmlGroup g = tax.Child("gRed");
     g.Field("UB27", "pRedAliq", kRate, 1, cut.pRedAliq, "Percentual da redução de alíquota");
     g.Field("UB28", "pAliqEfet", kRate, 1, cut.pAliqEfet,
@@ -95,7 +96,7 @@ void WriteByRate(const Context& context, XmlGroup g, const TgIBSCBS& v) {
 }
 
 void WriteSinglePhase(XmlGroup mono, const TgIBSCBSMono& tax) {
-  if (const auto& v = tax.gMonoPadrao; AnyPositive(v.adRemIBS, v.adRemCBS, v.vIBSMono, v.vCBSMono)) {
+  if (const auto& v = tax.gMonoPadrao; AnyPresent(v.adRemIBS, v.adRemCBS, v.vIBSMono, v.vCBSMono)) {
     const XmlGroup g = mono.Child("gMonoPadrao");
     g.Field("UB85", "qBCMono", kQuantity, 0, v.qBCMono, "Quantidade tributada");
     g.Field("UB86", "adRemIBS", kRate, 1, v.adRemIBS, "Alíquota ad rem do IBS");
@@ -103,7 +104,7 @@ void WriteSinglePhase(XmlGroup mono, const TgIBSCBSMono& tax) {
     g.Field("UB88", "vIBSMono", kMoney, 1, v.vIBSMono, kMonoIbs);
     g.Field("UB89", "vCBSMono", kMoney, 1, v.vCBSMono, kMonoCbs);
   }
-  if (const auto& v = tax.gMonoReten; AnyPositive(v.adRemIBSReten, v.vIBSMonoReten, v.adRemCBSReten, v.vCBSMonoReten)) {
+  if (const auto& v = tax.gMonoReten; AnyPresent(v.adRemIBSReten, v.vIBSMonoReten, v.adRemCBSReten, v.vCBSMonoReten)) {
     const XmlGroup g = mono.Child("gMonoReten");
     g.Field("UB91", "qBCMonoReten", kQuantity, 0, v.qBCMonoReten, kWithheldQuantity);
     g.Field("UB92", "adRemIBSReten", kRate, 1, v.adRemIBSReten, kWithheldRate);
@@ -111,7 +112,7 @@ void WriteSinglePhase(XmlGroup mono, const TgIBSCBSMono& tax) {
     g.Field("UB92", "adRemCBSReten", kRate, 1, v.adRemCBSReten, kWithheldRate);
     g.Field("UB93", "vCBSMonoReten", kMoney, 1, v.vCBSMonoReten, kWithheldValue);
   }
-  if (const auto& v = tax.gMonoRet; AnyPositive(v.adRemIBSRet, v.vIBSMonoRet, v.adRemCBSRet, v.vCBSMonoRet)) {
+  if (const auto& v = tax.gMonoRet; AnyPresent(v.adRemIBSRet, v.vIBSMonoRet, v.adRemCBSRet, v.vCBSMonoRet)) {
     const XmlGroup g = mono.Child("gMonoRet");
     g.Field("UB91", "qBCMonoRet", kQuantity, 0, v.qBCMonoRet, kWithheldQuantity);
     g.Field("UB92", "adRemIBSRet", kRate, 1, v.adRemIBSRet, kWithheldRate);
@@ -119,7 +120,7 @@ void WriteSinglePhase(XmlGroup mono, const TgIBSCBSMono& tax) {
     g.Field("UB92", "adRemCBSRet", kRate, 1, v.adRemCBSRet, kWithheldRate);
     g.Field("UB93", "vCBSMonoRet", kMoney, 1, v.vCBSMonoRet, kWithheldValue);
   }
-  if (const auto& v = tax.gMonoDif; AnyPositive(v.pDifIBS, v.vIBSMonoDif, v.pDifCBS, v.vCBSMonoDif)) {
+  if (const auto& v = tax.gMonoDif; AnyPresent(v.pDifIBS, v.vIBSMonoDif, v.pDifCBS, v.vCBSMonoDif)) {
     constexpr std::string_view kDeferralRate = "Percentual do diferimento do imposto monofásico";
     const XmlGroup g = mono.Child("gMonoDif");
     g.Field("UB100", "pDifIBS", kRate, 1, v.pDifIBS, kDeferralRate);
@@ -152,17 +153,17 @@ void WriteTaxation(const Context& context, XmlGroup parent, const TIBSCBS& v) {
 }
 
 void WriteCreditReversal(XmlGroup parent, const TgEstornoCred& v) {
-  if (!AnyPositive(v.vIBSEstCred, v.vCBSEstCred)) return;
+  if (!AnyPresent(v.vIBSEstCred, v.vCBSEstCred)) return;
   const XmlGroup g = parent.Child("gEstornoCred");
   g.Field("#1", "vIBSEstCred", tcDe2, 1, 7, 1, v.vIBSEstCred, "Valor do IBS a ser estornado");
   g.Field("#1", "vCBSEstCred", kMoney, 1, v.vCBSEstCred, kCbsReversal);
 }
 
 void WriteCreditShare(XmlGroup parent, std::string_view tag, const TgIBSCBSCredPres& v) {
-  if (!AnyPositive(v.pCredPres)) return;
+  if (!AnyPresent(v.pCredPres)) return;
   const XmlGroup g = parent.Child(tag);
   g.Field("UB57", "pCredPres", kRate, 1, v.pCredPres, "Percentual do Crédito Presumido");
-  if (v.vCredPresCondSus > 0) {
+  if (AnyPresent(v.vCredPresCondSus)) {
     g.Field("UB59", "vCredPresCondSus", kMoney, 1, v.vCredPresCondSus, kSuspendedCredit);
   } else {
     g.Field("UB58", "vCredPres", kMoney, 1, v.vCredPres, kCredit);
@@ -188,7 +189,7 @@ void WritePresumedCredit(XmlGroup parent, const TgCredPresOper& v, const TCredPr
 }
 
 void WriteIbsTotals(XmlGroup totals, const TgIBSTot& v) {
-  if (!AnyPositive(v.vIBS, v.gIBSUFTot.vDif, v.gIBSMunTot.vDif, v.gIBSUFTot.vDevTrib, v.gIBSMunTot.vDevTrib)) return;
+  if (!AnyPresent(v.vIBS, v.gIBSUFTot.vDif, v.gIBSMunTot.vDif, v.gIBSUFTot.vDevTrib, v.gIBSMunTot.vDevTrib)) return;
   const XmlGroup g = totals.Child("gIBS");
 
   const XmlGroup state = g.Child("gIBSUF");
@@ -207,7 +208,7 @@ void WriteIbsTotals(XmlGroup totals, const TgIBSTot& v) {
 }
 
 void WriteCbsTotals(XmlGroup totals, const TgCBSTot& v) {
-  if (!AnyPositive(v.vCBS, v.vDif, v.vDevTrib)) return;
+  if (!AnyPresent(v.vCBS, v.vDif, v.vDevTrib)) return;
   const XmlGroup g = totals.Child("gCBS");
   g.Field("W53", "vDif", kMoney, 1, v.vDif, kDeferred);
   g.Field("W54", "vDevTrib", kMoney, 1, v.vDevTrib, kReturned);
@@ -217,7 +218,7 @@ void WriteCbsTotals(XmlGroup totals, const TgCBSTot& v) {
 }
 
 void WriteSinglePhaseTotals(XmlGroup totals, const TgMono& v) {
-  if (!AnyPositive(v.vIBSMono, v.vCBSMono, v.vIBSMonoReten, v.vCBSMonoReten, v.vIBSMonoRet, v.vCBSMonoRet)) return;
+  if (!AnyPresent(v.vIBSMono, v.vCBSMono, v.vIBSMonoReten, v.vCBSMonoReten, v.vIBSMonoRet, v.vCBSMonoRet)) return;
   const XmlGroup g = totals.Child("gMono");
   g.Field("W58", "vIBSMono", kMoney, 1, v.vIBSMono, kMonoIbs);
   g.Field("W59", "vCBSMono", kMoney, 1, v.vCBSMono, kMonoCbs);
@@ -253,8 +254,8 @@ void WriteIS(XmlGroup imposto, const TgIS& tax) {
   const XmlGroup g = imposto.Child("IS");
   g.Field("UB03", "CSTIS", tcStr, 3, 3, 1, CSTISParaCodigo(tax.CSTIS), kTaxSituation);
   g.Field("UB04", "cClassTribIS", tcStr, 6, 6, 1, tax.cClassTribIS, kTaxClass);
-  const bool by_quantity = !tax.uTrib.empty() || tax.qTrib > 0;
-  if (!by_quantity && !AnyPositive(tax.vBCIS, tax.pIS, tax.vIS)) return;
+  const bool by_quantity = !tax.uTrib.empty() || AnyPresent(tax.qTrib);
+  if (!by_quantity && !AnyPresent(tax.vBCIS, tax.pIS, tax.vIS)) return;
   g.Field("UB06", "vBCIS", kMoney, 1, tax.vBCIS, "Valor da Base de Cálculo do Imposto Seletivo");
   g.Field("UB07", "pIS", kShortRate, 1, tax.pIS, "Alíquota do Imposto Seletivo");
   g.Field("UB08", "pISEspec", kShortRate, 0, tax.pISEspec, "Alíquota específica por unidade de medida apropriada");
@@ -287,7 +288,7 @@ void WriteDFeReferenciado(XmlGroup det, const TDFeReferenciado& v) {
 
 void WriteISTot(const Context& context, XmlGroup total) {
   const double value = context.nfe.Total.ISTot.vIS;
-  if (value > 0) total.Child("ISTot").Field("W35", "vIS", kMoney, 1, value, "Valor Total do Imposto Seletivo");
+  if (AnyPresent(value)) total.Child("ISTot").Field("W35", "vIS", kMoney, 1, value, "Valor Total do Imposto Seletivo");
 }
 
 void WriteIBSCBSTot(const Context& context, XmlGroup total) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "common/access_key.h"
 #include "common/text.h"
 #include "common/time_zone.h"
@@ -60,7 +62,8 @@ void WriteIdentification(XmlGroup out, const TInfEvento& event, std::string_view
   out.About("HP12", "chNFe").Check(ChaveAcessoCorreta(event.chNFe), "Chave de NF-e inválida");
   out.Field("HP13", "dhEvento", tcStr, 1, 50, 1, DataHoraComFusoCodigoUF(event.cOrgao(), event.dhEvento));
   out.Field("HP14", "tpEvento", tcInt, 6, 6, 1, event.TipoEvento());
-  out.Field("HP15", "nSeqEvento", tcInt, 1, 2, 1, event.nSeqEvento);
+  // The identifier writes it as zeros when it is negative.
+  out.Field("HP15", "nSeqEvento", tcInt, 1, 2, 1, event.nSeqEvento).Check(event.nSeqEvento >= 0);
   out.Field("HP16", "verEvento", tcStr, 1, 4, 1, version);
 }
 
@@ -86,7 +89,9 @@ bool TEventoNFe::GerarXml() {
 
   for (TInfEventoCollectionItem& item : Evento) {
     TInfEvento& event = item.InfEvento;
-    event.id = fmt::format("ID{}{}{:02}", event.TipoEvento(), FiltrarDigitos(event.chNFe), event.nSeqEvento);
+    // At least two digits, never a sign: a sequence past 99 keeps its digits, and the field reports both.
+    event.id =
+        fmt::format("ID{}{}{:02}", event.TipoEvento(), FiltrarDigitos(event.chNFe), std::max(event.nSeqEvento, 0));
     root.About("HP07", "ID").Check(event.id.size() >= kIdLength, "ID de Evento inválido");
 
     // Each event is signed on its own, so it declares the namespace again.

@@ -44,8 +44,8 @@ void TRetInutNFe::Read(TZeltXmlNode root) {
 std::string TinutNFe::GerarXML() {
   const std::string digits = FiltrarDigitos(CNPJ);
   const bool is_person = cUF == kMatoGrosso && digits.size() == kCpfLength;
-  ID = "ID" + InteiroComZeros(cUF, 2) + InteiroComZeros(ano, 4).substr(2) + (is_person ? "000" : "") + digits +
-       InteiroComZeros(modelo, 2) + InteiroComZeros(serie, 3) + InteiroComZeros(nNFIni, 9) + InteiroComZeros(nNFFin, 9);
+  ID = "ID" + DigitosComZeros(cUF, 2) + DigitosComZeros(ano, 4).substr(2) + (is_person ? "000" : "") + digits +
+       DigitosComZeros(modelo, 2) + DigitosComZeros(serie, 3) + DigitosComZeros(nNFIni, 9) + DigitosComZeros(nNFFin, 9);
   if (ano > 2000) ano -= 2000;
 
   const std::string fields = TextElement("tpAmb", TipoAmbienteParaTexto(tpAmb)) + TextElement("xServ", "INUTILIZAR") +

@@ -1,5 +1,7 @@
 #include "nfe/services/web_services.h"
 
+#include <fmt/core.h>
+
 #include "common/exceptions.h"
 #include "common/text.h"
 #include "common/validator.h"
@@ -68,6 +70,17 @@ void TWebServices::Inutiliza(const std::string& ACNPJ, const std::string& AJusti
   Inutilizacao.Clear();  // or a request that fails the checks below would show the last call's results
   const std::string digits = FiltrarDigitos(ACNPJ);
   if (!CNPJouCPFCorreto(digits)) throw EZeltNFeException("CNPJ: " + digits + ", inválido.");
+  // The identifier has no place for a sign.
+  const struct {
+    const char* name;
+    int number;
+    const char* invalid;
+  } numbers[] = {{"Série", Serie, "inválida"},
+                 {"Número Inicial", NumeroInicial, "inválido"},
+                 {"Número Final", NumeroFinal, "inválido"}};
+  for (const auto& [name, number, invalid] : numbers) {
+    if (number < 0) throw EZeltNFeException(fmt::format("{}: {}, {}.", name, number, invalid));
+  }
 
   Inutilizacao.CNPJ = digits;
   Inutilizacao.Modelo = Modelo;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/access_key.h"
 #include "common/text.h"
@@ -83,6 +84,27 @@ TEST_F(NFeXmlWriter, ReportsANegativeNumberAndKeepsItsSignOutOfTheKey) {
     });
   };
   for (const char* row : {"ID:B06/mod(", "ID:B07/serie(", "ID:B08/nNF("}) EXPECT_EQ(invalid(row), 1) << row;
+}
+
+TEST_F(NFeXmlWriter, ReportsAVersionThatIsNoNumberAndWritesTheOneItLaysOut) {
+  const std::pair<double, const char*> cases[] = {{NAN, "0.00"}, {-INFINITY, "0.00"}, {INFINITY, "1000.00"}};
+  for (const auto& [number, written] : cases) {
+    nfe.infNFe.Versao = number;
+    nfe.procNFe.nProt = "135";
+    const std::string xml = Write();
+    // The processed document, the invoice and its protocol all carry it.
+    EXPECT_EQ(ContarOcorrencias(xml, "versao=\"" + std::string(written) + "\""), 3) << number << xml;
+    EXPECT_EQ(ContarOcorrencias(xml, "versao=\""), 3) << number;
+    EXPECT_EQ(std::ranges::count_if(writer.ListaDeAlertas,
+                                    [](std::string_view line) {
+                                      return Contains(line, "ID:A02/versao(") && Contains(line, "- Conteúdo inválido.");
+                                    }),
+              1)
+        << number;
+  }
+  nfe.infNFe.Versao = 4;
+  Write();
+  EXPECT_FALSE(Contains(Join(writer.ListaDeAlertas, "\n"), "A02"));
 }
 
 TEST_F(NFeXmlWriter, PutsTheTaxOfficeInTheKey) {

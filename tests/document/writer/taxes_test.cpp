@@ -1,6 +1,8 @@
 // Which tax groups an item gets, what they hold and what they alert about. Each case changes a plain NF-e.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/text.h"
 #include "document/writer/nfe_xml_writer.h"
 #include "support/invoices/tax_invoices.h"
@@ -191,6 +193,13 @@ TEST(Taxes, AlertWithoutStopping) {
       {[](Sale& s) { s.Reform(TCSTIBSCBS::cst811); }, "UB112/competApur() - Nenhum valor informado"},
       {[](Sale& s) { s.item.DFeReferenciado = {"35260211222333000181550010000000991481516231"}; },
        "VB02/chaveAcesso(Chave de acesso do DF-e referenciado) - Conteúdo inválido"},
+      // A group whose only value is no number is still written, for its field to say so.
+      {[](Sale& s) { s.Reform(TCSTIBSCBS::cst000), s.reform.gIBSCBS.gIBSUF.gRed.pRedAliq = NAN; },
+       "UB27/pRedAliq(Percentual da redução de alíquota) - Conteúdo inválido"},
+      {[](Sale& s) { s.tax.ISel = {.CSTIS = TCSTIS::cstis000, .cClassTribIS = "000001", .vIS = NAN}; },
+       "UB11/vIS(Valor do Imposto Seletivo) - Conteúdo inválido"},
+      {[](Sale& s) { s.Reform(TCSTIBSCBS::cst000), s.nfe.Total.IBSCBSTot.gIBS.vIBS = -INFINITY; },
+       "W48/vIBS(Valor da IBS) - Conteúdo inválido"},
   };
   for (const auto& [change, alert] : cases) {
     Sale sale;

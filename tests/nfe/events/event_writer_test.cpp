@@ -146,6 +146,28 @@ TEST_F(EventWriter, BadDataDrawsAlertsAndIsStillWritten) {
   }
 }
 
+TEST_F(EventWriter, TheIdentifierHoldsTheSequenceAsDigitsOnly) {
+  const struct {
+    int sequence;
+    const char* suffix;
+    const char* alert;  // on nSeqEvento; none on the identifier
+  } cases[] = {{1, "01", nullptr},
+               {100, "100", "HP15/nSeqEvento() - Tamanho maior que o máximo permitido"},
+               {-1, "00", "HP15/nSeqEvento() - Conteúdo inválido"},
+               {-42, "00", "HP15/nSeqEvento() - Conteúdo inválido"}};
+  for (const auto& row : cases) {
+    TInfEvento event = SampleEvent(teCancelamento);
+    event.nSeqEvento = row.sequence;
+    TEventoNFe batch;
+    Written(batch, {event});
+    const std::string& id = batch.Evento[0].InfEvento.id;
+    EXPECT_EQ(id, "ID110111" + SampleKey() + row.suffix) << row.sequence;
+    alerts = Join(batch.ListaDeAlertas, "\n");
+    EXPECT_FALSE(Contains(alerts, "HP07")) << row.sequence;
+    EXPECT_EQ(row.alert ? Contains(alerts, row.alert) : !Contains(alerts, "HP15"), true) << row.sequence << alerts;
+  }
+}
+
 TEST_F(EventWriter, TypesWithoutADetail) {
   EXPECT_EQ(ExtrairTagXml(Write(SampleEvent(teImporALCZFM)), "evento"), "");
   EXPECT_TRUE(Contains(Write(SampleEvent(teVistoriaSuframa)), "</verEvento></infEvento>"));

@@ -77,6 +77,15 @@ TEST_F(Voiding, ChecksComeBeforeSendingAndLeaveNoEarlierResult) {
   EXPECT_EQ(service_.Protocolo + service_.NomeArquivo + service_.XML_ProcInutNFe, "");
   EXPECT_TRUE(ErrorOf([&] { Void(2, 2, " "); }).starts_with("Informar uma Justificativa"));
   EXPECT_EQ(ErrorOf([&] { nfe_.WebServices.Inutiliza(kTestCnpj, kReason, 26, 57, 1, 2, 2); }), "Modelo Inválido: 57");
+  const struct {
+    int series, first, last;
+    const char* error;
+  } negatives[] = {{-1, 2, 2, "Série: -1, inválida."},
+                   {1, -2, 2, "Número Inicial: -2, inválido."},
+                   {1, 2, -3, "Número Final: -3, inválido."}};
+  for (const auto& [series, first, last, error] : negatives) {
+    EXPECT_EQ(ErrorOf([&] { nfe_.WebServices.Inutiliza(kTestCnpj, kReason, 26, 55, series, first, last); }), error);
+  }
   EXPECT_EQ(authority_.Requests().size(), 1);
 }
 
@@ -97,6 +106,16 @@ TEST(VoidingRequest, NamesTheIssuerAndTheYear) {
     EXPECT_TRUE(Contains(request.GerarXML(), one.elements)) << one.elements;
     EXPECT_EQ(request.ID, one.id);
   }
+  // A number that the identifier cannot hold does not put its sign into it.
+  TinutNFe negative{
+      .cUF = 35, .ano = 2024, .CNPJ = "12345678000195", .modelo = 55, .serie = -1, .nNFIni = -10, .nNFFin = -20};
+  EXPECT_TRUE(Contains(negative.GerarXML(), "<serie>-1</serie><nNFIni>-10</nNFIni><nNFFin>-20</nNFFin>"));
+  EXPECT_EQ(negative.ID,
+            "ID352412345678000195"
+            "55"
+            "000"
+            "000000000"
+            "000000000");
 }
 
 }  // namespace
