@@ -66,14 +66,13 @@ FieldWriter::Formatted FieldWriter::FormatAndCheck(const Dialect& dialect, std::
   if (const int places = DecimalPlaces(kind)) {
     const TZeltXmlWriterOptions& options = Options();
     if (!options.SuprimirDecimais) ++format.min, ++format.max;
-    std::optional<double> number = value.AsNumber();
+    const std::optional<double> given = value.AsNumber();
     // No layout has a place for NAN or INF: such a number is written as one that cannot be read.
-    if (number && !std::isfinite(*number)) {
-      RegistrarAlerta(id, tag, description, kAlertInvalid);
-      number.reset();
-    }
-    field.text = number || options.SuprimirDecimais ? DecimalText(number.value_or(0), places, options) : "0.00";
-    field.empty = number.value_or(0) == 0 && occurrence == 0;
+    const bool readable = given && std::isfinite(*given);
+    if (given && !readable) RegistrarAlerta(id, tag, description, kAlertInvalid);
+    const double number = readable ? *given : 0;
+    field.text = readable || options.SuprimirDecimais ? DecimalText(number, places, options) : "0.00";
+    field.empty = number == 0 && occurrence == 0;
     ZeroFill(field.text, format.min);
   } else if (IsOneOf(kind, tcStr, tcStrOrig, tcNumStr, tcEsp)) {
     field.text = value.AsText();
