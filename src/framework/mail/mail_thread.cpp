@@ -95,8 +95,9 @@ bool TZeltMailThread::DispatchEvents() {
     lock.unlock();
     try {
       event(copy_);
-    } catch (const std::exception&) {
-      // Nothing of a threaded send reaches the caller, not even what its own handler throws.
+    } catch (...) {
+      // Nothing of a threaded send reaches the caller, not even what its own handler throws: this may run in the
+      // owner's destructor.
     }
   }
 }

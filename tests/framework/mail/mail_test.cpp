@@ -253,6 +253,32 @@ TEST_F(Mail, FreeingOneWaitsForNoThreadedSendOfAnother) {
   EXPECT_EQ(std::ranges::count(others, pmsError), 0) << "freeing waited for the other send to end";
 }
 
+TEST_F(Mail, HandlersRunFromTheFreeingThreadsDestructorSendNothingAndMayThrowAnything) {
+  const Socket silent = Socket::Listen();
+  int failures = 0;
+  {
+    TZeltMail mail;
+    mail.Host = "127.0.0.1";
+    mail.Port = std::to_string(silent.Port());
+    mail.AddAddress("cliente@example.com");
+    mail.OnMailException = [&](TZeltMail& copy, const std::exception&, bool&) {
+      if (failures++ == 0) {
+        for (TZeltMail* retried : {&copy, &mail}) {
+          retried->TimeOut = 300;  // a retry that did go out would soon fail again
+          retried->SetAttempts(1);
+          retried->AddAddress("cliente@example.com");
+          retried->Send(false);
+        }
+      }
+      throw 1;
+    };
+    mail.Send(true);
+    const Socket connection = silent.Accept();
+    ASSERT_TRUE(connection);
+  }
+  EXPECT_EQ(failures, 1);
+}
+
 TEST_F(Mail, AMissingAttachmentRaisesWithoutClearing) {
   mail_.Subject = "Nota";
   EXPECT_EQ(ErrorOf([&] { mail_.AddAttachment("não existe.pdf"); }), "Add Attachment: File not Exists.");
