@@ -59,9 +59,12 @@ void TDFeHttpOpenSSL::Transmit() {
   try {
     Strings headers = {"Host: " + Url(URL).Address().BracketedHost()};
     if (!DataReq.empty() && !MimeType.empty()) headers.push_back("Content-Type: " + MimeType);
-    Exchange(
-        {.method = Method, .headers = headers, .user_agent = "Synapse OpenSSL Zelt/1.0", .protocol = settings.SSLType},
-        settings);
+    Exchange({.method = Method,
+              .headers = headers,
+              .user_agent = "Synapse OpenSSL Zelt/1.0",
+              .blank_proxy_password = true,  // with the user, whatever it holds
+              .protocol = settings.SSLType},
+             settings);
   } catch (const platform::HttpFailure& failure) {
     http_result_code_ = failure.status;
     internal_error_code_ = SocketErrorCode(failure);

@@ -101,8 +101,10 @@ SmtpJob TZeltMail::Prepare() {
 }
 
 void TZeltMail::Send(bool UseThreadNow) {
+  // Asked for by a handler while the component is freed: a direct send would keep the host waiting, with nothing to
+  // stop it, and a threaded one would only be aborted.
+  if (freeing_) return;
   if (UseThreadNow) {
-    if (freeing_) return;  // asked for by a handler; it would only be aborted
     threads_.push_back(std::make_shared<TZeltMailThread>(*this));
     return DispatchEvents();
   }

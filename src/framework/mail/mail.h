@@ -49,7 +49,9 @@ class TZeltMail : public MailSettings, public MailMessage {
   TZeltMail();
   TZeltMail(const TZeltMail& source);
   TZeltMail& operator=(const TZeltMail& source);
-  ~TZeltMail();  // aborts the threaded sends, then raises what they reported
+  // Aborts the threaded sends, then raises what they reported: their handlers may run from here, and any send they
+  // ask for, on this component or on a copy, is refused.
+  ~TZeltMail();
 
   // Without a name, the text may hold several addresses, separated by ";", "," or "|".
   // An address that holds a line break is refused when the message is built.
@@ -93,7 +95,7 @@ class TZeltMail : public MailSettings, public MailMessage {
   Bytes arq_mime_;
   std::string last_smtp_error_;
   std::vector<std::shared_ptr<TZeltMailThread>> threads_;
-  bool freeing_ = false;
+  bool freeing_ = false;  // this component, or the one that it is the thread's copy of
 };
 
 }  // namespace zelt

@@ -1,6 +1,49 @@
 #include "framework/mail/mail_thread.h"
 
+#include <condition_variable>
+
 namespace zelt {
+namespace {
+
+// Threaded sends go one at a time across the program. A stop also ends the wait for the turn, so that freeing one
+// component never waits for the send of another.
+class SendTurn {
+ public:
+  explicit SendTurn(platform::Cancellation& cancellation) {
+    bool stopped = false;
+    const platform::Cancellation::Listener listener(cancellation, [&] {
+      {
+        const std::lock_guard lock(mutex_);  // never held for long
+        stopped = true;
+      }
+      changed_.notify_all();
+    });
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return stopped || !taken_; });
+    held_ = !stopped;
+    if (held_) taken_ = true;  // a stopped one leaves it to whoever has it
+  }
+
+  SendTurn(const SendTurn&) = delete;
+  SendTurn& operator=(const SendTurn&) = delete;
+
+  ~SendTurn() {
+    if (!held_) return;
+    {
+      const std::lock_guard lock(mutex_);
+      taken_ = false;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  static inline std::mutex mutex_;  // guards taken_
+  static inline std::condition_variable changed_;
+  static inline bool taken_ = false;
+  bool held_;
+};
+
+}  // namespace
 
 TZeltMailThread::TZeltMailThread(const TZeltMail& source) : copy_(source) {
   copy_.UseThread = false;
@@ -21,8 +64,8 @@ void TZeltMailThread::Join() {
 }
 
 void TZeltMailThread::Execute(const SmtpJob& job) {
-  static std::mutex one_send_at_a_time;
-  const std::lock_guard lock(one_send_at_a_time);
+  // Stopped before its turn came, the send fails at once and connects nowhere.
+  const SendTurn turn(cancellation_);
   try {
     const auto report = [this](TMailStatus status) { Report([status](TZeltMail& copy) { copy.MailProcess(status); }); };
     DeliverMail(job, report, cancellation_);
@@ -52,8 +95,9 @@ bool TZeltMailThread::DispatchEvents() {
     lock.unlock();
     try {
       event(copy_);
-    } catch (const std::exception&) {
-      // Nothing of a threaded send reaches the caller, not even what its own handler throws.
+    } catch (...) {
+      // Nothing of a threaded send reaches the caller, not even what its own handler throws: this may run in the
+      // owner's destructor.
     }
   }
 }

@@ -18,7 +18,11 @@ class TZeltMailThread {
   explicit TZeltMailThread(const TZeltMail& source);  // builds the copy's message here, raising its first events
   ~TZeltMailThread();                                 // aborts and joins
 
-  void Abort() { cancellation_.Cancel(); }  // from any thread
+  // On the owner's thread, which alone touches the copy: the copy then refuses to send, also when its handlers ask.
+  void Abort() {
+    copy_.freeing_ = true;
+    cancellation_.Cancel();
+  }
   void Join();
   // Raises what was reported so far. True once the send has ended and all of it has been raised.
   bool DispatchEvents();

@@ -224,9 +224,13 @@ void TDFeWebService::TransmitOnce(int& http_code, int& internal_code) {
     RetornoWS = AnswerOf(integrator->Respostas);
   } else {
     TDFeSSL& ssl = dfe_.SSL;
+    // A timed send posts through a back end of its own and leaves the facade's codes as the last direct send left
+    // them, so it reports none.
+    const bool timed = ssl.TimeOutPorThread;
     RetornoWS = Finally(
         [&] { return ssl.Enviar(EnvelopeSoap, URL, SoapAction, MimeType, AuthorizationHeader, ValidateReturnCode); },
         [&] {
+          if (timed) return;
           http_code = ssl.HTTPResultCode();
           internal_code = ssl.InternalErrorCode();
         });

@@ -51,7 +51,9 @@ class CurlExchange {
     if (HasText(request_.proxy.user)) {
       SetText(CURLOPT_PROXYUSERNAME, request_.proxy.user);
       progress_.Begin(HttpStep::SetProxyPassword);
-      if (HasText(request_.proxy.password)) SetText(CURLOPT_PROXYPASSWORD, request_.proxy.password);
+      if (request_.blank_proxy_password || HasText(request_.proxy.password)) {
+        SetText(CURLOPT_PROXYPASSWORD, request_.proxy.password);
+      }
     }
     progress_.Begin(HttpStep::SetHeaders);
     SetHeaders();

@@ -154,6 +154,12 @@ TEST_P(BackEnd, GoesThroughTheProxyWithItsLogin) {
   EXPECT_EQ(Post("http://sefaz.invalid:81/ws"), "http://sefaz.invalid:81/ws");
 }
 
+TEST_P(BackEnd, OnlyOpenSslSendsAProxyPasswordOfBlanks) {
+  const HttpServer proxy([](const ReceivedRequest& request) { return Reply{request.Header("Proxy-Authorization")}; });
+  settings_.proxy = {"127.0.0.1", std::to_string(proxy.Port()), "ana", "  "};
+  EXPECT_EQ(Post("http://sefaz.invalid:81/ws") == "Basic " + EncodeBase64("ana:  "), GetParam() == httpOpenSSL);
+}
+
 INSTANTIATE_TEST_SUITE_P(Http, BackEnd, testing::Values(httpWinINet, httpWinHttp, httpOpenSSL, httpIndy));
 
 TEST(SoapBackEnd, NamesTheProxyLoginOptionThatWasRefused) {

@@ -221,6 +221,64 @@ TEST_F(Mail, FreeingAbortsTheThreadedSendsAndRaisesWhatTheyReported) {
   EXPECT_TRUE(errors[0].starts_with("SMTP Error: Unable to Login.\r\n")) << errors[0];
 }
 
+TEST_F(Mail, FreeingOneWaitsForNoThreadedSendOfAnother) {
+  const Socket silent = Socket::Listen();
+  std::vector<TMailStatus> others;
+  TZeltMail other;  // holds the one send at a time, which a time-out would end only after 5 s
+  other.Host = "127.0.0.1";
+  other.Port = std::to_string(silent.Port());
+  other.TimeOut = 5000;
+  other.SetAttempts(1);
+  other.AddAddress("outro@example.com");
+  other.OnMailProcess = [&](TZeltMail&, TMailStatus status) { others.push_back(status); };
+  other.Send(true);
+  const Socket connection = silent.Accept();
+  ASSERT_TRUE(connection);
+
+  Strings errors;
+  {
+    TZeltMail mail;
+    mail.Host = "127.0.0.1";
+    mail.Port = std::to_string(ClosedPort());  // refused at once, had it tried
+    mail.AddAddress("cliente@example.com");
+    mail.OnMailProcess = mail_.OnMailProcess;
+    mail.OnMailException = [&](TZeltMail&, const std::exception& error, bool&) { errors.push_back(error.what()); };
+    mail.Send(true);
+  }
+  EXPECT_EQ(statuses_, (std::vector{pmsStartProcess, pmsConfigHeaders, pmsAddingMimeParts, pmsLoginSMTP, pmsError}));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].starts_with("SMTP Error: Unable to Login.\r\n") && errors[0].ends_with(" - cancelled"))
+      << errors[0];
+  other.DispatchEvents();
+  EXPECT_EQ(std::ranges::count(others, pmsError), 0) << "freeing waited for the other send to end";
+}
+
+TEST_F(Mail, HandlersRunFromTheFreeingThreadsDestructorSendNothingAndMayThrowAnything) {
+  const Socket silent = Socket::Listen();
+  int failures = 0;
+  {
+    TZeltMail mail;
+    mail.Host = "127.0.0.1";
+    mail.Port = std::to_string(silent.Port());
+    mail.AddAddress("cliente@example.com");
+    mail.OnMailException = [&](TZeltMail& copy, const std::exception&, bool&) {
+      if (failures++ == 0) {
+        for (TZeltMail* retried : {&copy, &mail}) {
+          retried->TimeOut = 300;  // a retry that did go out would soon fail again
+          retried->SetAttempts(1);
+          retried->AddAddress("cliente@example.com");
+          retried->Send(false);
+        }
+      }
+      throw 1;
+    };
+    mail.Send(true);
+    const Socket connection = silent.Accept();
+    ASSERT_TRUE(connection);
+  }
+  EXPECT_EQ(failures, 1);
+}
+
 TEST_F(Mail, AMissingAttachmentRaisesWithoutClearing) {
   mail_.Subject = "Nota";
   EXPECT_EQ(ErrorOf([&] { mail_.AddAttachment("não existe.pdf"); }), "Add Attachment: File not Exists.");

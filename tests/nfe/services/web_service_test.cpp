@@ -94,6 +94,22 @@ TEST_F(WebService, ATimeOutIsNeverRetried) {
   }
 }
 
+TEST_F(WebService, ATimedSendIsNotJudgedByTheCodesOfAnEarlierDirectOne) {
+  settings_.WebServices.SetTimeOut(500);
+  authority_.Next(Mishap::Stall());
+  EXPECT_THROW(status_.Executar(), EZeltDFeExceptionTimeOut);
+
+  settings_.WebServices.SetTimeOutPorThread(true);
+  std::vector<std::pair<int, int>> codes;
+  nfe_.OnTransmitError = [&](int http_code, int internal_code, auto&, auto&, auto&, bool&, bool&) {
+    codes.emplace_back(http_code, internal_code);
+  };
+  authority_.Next(Mishap::Drop());
+  const std::string error = Error();
+  EXPECT_TRUE(error.starts_with("Erro na thread de envio: ")) << error;
+  EXPECT_EQ(codes, (std::vector{std::pair(0, 0)}));
+}
+
 TEST_F(WebService, AnExpiredCertificateIsNotUsed) {
   settings_.Certificados.SetDadosPFX(MakeClientCertificate({.days_left = -2}).Pfx());
   EXPECT_EQ(Error(), "Data de Validade do Certificado já expirou: 08/03/2026");
