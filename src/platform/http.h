@@ -69,7 +69,7 @@ struct HttpRequest {
   BytesView body;
   std::string user_agent;
   HttpProxy proxy;  // without a host, the Windows engines take the system's default, and Curl takes none
-  bool blank_proxy_password = false;  // sent, for a proxy user, even when it is blanks only; for Curl only
+  bool proxy_login_as_given = false;  // blanks only are sent too; for Curl only
   TSSLType protocol = TSSLType::LT_all;
   int timeout_ms = 0;  // of each phase; 0 or less leaves the engine's own
 

@@ -18,6 +18,8 @@ namespace zelt {
 struct TinfNFe {
   // 400 for layout 4.00, so that versions compare exactly.
   int VersionInHundredths() const;
+  // As the documents write it, "4.00". A version that is no number is written as the one it is laid out for.
+  std::string VersionText() const;
 
   std::string ID;  // "NFe" and the access key
   double Versao = 0;

@@ -76,9 +76,8 @@ void WriteInfProt(const Context& context, XmlGroup g) {
 bool TNFeXmlWriter::GerarXml() {
   const bool authorized = !NFe.procNFe.nProt.empty();
   Context context = MakeContext(NFe, Opcoes);
-  // A version that is no number is written as the one the groups are laid out for, so that the two agree.
   const bool finite = std::isfinite(NFe.infNFe.Versao);
-  const std::string version = FormatFixed(finite ? NFe.infNFe.Versao : context.version / 100.0, 2);
+  const std::string version = NFe.infNFe.VersionText();  // that of the layout the groups follow
   const XmlGroup root = StartDocument(authorized ? "nfeProc" : "NFe", kNFeNamespace);
   root.About("A02", "versao", kVersion).Check(finite);
   const XmlGroup nfe = authorized ? root.Child("NFe") : root;

@@ -30,7 +30,9 @@ bool TLeitor::CarregarArquivo(const std::string& CaminhoArquivo) {
 }
 
 bool TLeitor::CarregarArquivo(std::istream& Stream) {
-  Stream.seekg(0);  // the whole text, wherever the stream was left; a stream that cannot seek goes on from where it is
+  // The whole text, wherever the stream was left, even at its end; a stream that cannot seek goes on from where it is.
+  Stream.clear();
+  Stream.seekg(0);
   Stream.clear();
   Arquivo.assign(std::istreambuf_iterator<char>(Stream), {});
   return true;

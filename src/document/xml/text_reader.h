@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <istream>
+#include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "common/strings.h"
@@ -20,6 +23,20 @@ using TValorCampo = std::variant<std::string, int, std::int64_t, double, DateTim
 // Takes the kind, the tag trimmed and in upper case, and the content as found. Answers whether it set the value.
 using TTratadorCampoLeitor =
     std::function<bool(TZeltTipoCampo Tipo, std::string_view TAG, std::string_view Conteudo, TValorCampo& Valor)>;
+// Whether a number keeps its value, but for a fraction, as a Result. NaN and the infinities are held by none.
+template <class Result, class Given>
+bool Holds(Given given) {
+  if constexpr (std::is_floating_point_v<Given>) {
+    if constexpr (std::is_floating_point_v<Result>) return std::isfinite(given);
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Result>::min());  // a power of two
+    return given >= kLowest && given < -kLowest;
+  } else if constexpr (std::is_floating_point_v<Result>) {
+    return true;
+  } else {
+    return std::in_range<Result>(given);
+  }
+}
+
 // Seen by every reader of the process before its own conversion. For the host's program; the library sets none.
 inline TTratadorCampoLeitor TratadorCampoLeitor;
 
@@ -49,10 +66,11 @@ class TLeitor {
         return std::visit(
             [&](const auto& given) -> Result {
               using Given = std::decay_t<decltype(given)>;
-              if constexpr (std::is_same_v<Given, Result>) {
-                return given;
-              } else if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<Result>) {
+              if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<Result>) {
+                if (!Holds<Result>(given)) RefuseContent(TAG, content);
                 return static_cast<Result>(given);
+              } else if constexpr (std::is_same_v<Given, Result>) {
+                return given;
               } else {
                 RefuseContent(TAG, content);
               }

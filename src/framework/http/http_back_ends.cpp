@@ -62,7 +62,7 @@ void TDFeHttpOpenSSL::Transmit() {
     Exchange({.method = Method,
               .headers = headers,
               .user_agent = "Synapse OpenSSL Zelt/1.0",
-              .blank_proxy_password = true,  // with the user, whatever it holds
+              .proxy_login_as_given = true,  // with the user, whatever it holds
               .protocol = settings.SSLType},
              settings);
   } catch (const platform::HttpFailure& failure) {

@@ -101,19 +101,20 @@ SmtpJob TZeltMail::Prepare() {
 }
 
 void TZeltMail::Send(bool UseThreadNow) {
-  // Asked for by a handler while the component is freed: a direct send would keep the host waiting, with nothing to
-  // stop it, and a threaded one would only be aborted.
-  if (freeing_) return;
   if (UseThreadNow) {
+    if (freeing_) return;  // asked for by a handler while the component is freed: it would only be aborted
     threads_.push_back(std::make_shared<TZeltMailThread>(*this));
     return DispatchEvents();
   }
   {
     const ScopeExit clear([this] { Clear(); });
     try {
-      platform::Cancellation never;  // the caller's own thread is the one that waits
+      // The caller's own thread is the one that waits. Asked for by a handler while the component is freed, the send
+      // would keep the host waiting: it fails as an aborted one does, before it connects.
+      platform::Cancellation stop;
+      if (freeing_) stop.Cancel();
       const auto report = [this](TMailStatus status) { MailProcess(status); };
-      DeliverMail(Prepare(), report, never);
+      DeliverMail(Prepare(), report, stop);
     } catch (const MailError& error) {
       return Fail(error, true);
     }

@@ -91,7 +91,7 @@ void TNFeRecepcao::DefinirDadosMsg() {
 void TNFeRecepcao::PreencherParamsIntegrador() {
   BatchService::PreencherParamsIntegrador();
   const TNFe& nfe = invoices_[0].NFe;
-  SetIntegratorMethod("NfeAutorizacaoLote12", FormatFixed(nfe.infNFe.Versao, 2));
+  SetIntegratorMethod("NfeAutorizacaoLote12", nfe.infNFe.VersionText());
   SetIntegratorParameter("NumeroNFCe", FiltrarDigitos(nfe.infNFe.ID));
   SetIntegratorParameter("DataHoraNFCeGerado", DataHoraCompacta(nfe.Ide.dEmi));
   SetIntegratorParameter("ValorNFCe", FormatFixed(nfe.Total.ICMSTot.vNF.ToDouble(), 2));

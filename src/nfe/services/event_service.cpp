@@ -173,7 +173,7 @@ void TNFeEnvEvento::PreencherParamsIntegrador() {
     return SetIntegratorMethod("RecepcaoEvento", VersaoServico);
   }
   const TNFe& invoice = owner_.NotasFiscais[0].NFe;
-  SetIntegratorMethod("RecepcaoEvento", FormatFixed(invoice.infNFe.Versao, 2));
+  SetIntegratorMethod("RecepcaoEvento", invoice.infNFe.VersionText());
   SetIntegratorParameter("NumeroNFCe", FiltrarDigitos(invoice.infNFe.ID));
   SetIntegratorParameter("DataHoraNFCeGerado", DataHoraCompacta(invoice.Ide.dEmi));
   SetIntegratorParameter("ValorNFCe", FormatFixed(invoice.Total.ICMSTot.vNF.ToDouble(), 2));

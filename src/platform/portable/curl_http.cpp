@@ -48,10 +48,11 @@ class CurlExchange {
     if (request_.address.secure) SetIdentity();
     progress_.Begin(HttpStep::SetSecurityFlags);
     progress_.Begin(HttpStep::SetProxyUser);
-    if (HasText(request_.proxy.user)) {
+    // The OpenSSL back end takes the login as it is given; the others leave out one of blanks.
+    if (request_.proxy_login_as_given ? !request_.proxy.user.empty() : HasText(request_.proxy.user)) {
       SetText(CURLOPT_PROXYUSERNAME, request_.proxy.user);
       progress_.Begin(HttpStep::SetProxyPassword);
-      if (request_.blank_proxy_password || HasText(request_.proxy.password)) {
+      if (request_.proxy_login_as_given || HasText(request_.proxy.password)) {
         SetText(CURLOPT_PROXYPASSWORD, request_.proxy.password);
       }
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "common/exceptions.h"
@@ -76,15 +78,30 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
   TLeitor reader;
   reader.Grupo = "<cStat> 1&amp;2 </cStat><dVenc>31/02</dVenc><xNome>P&atilde;o</xNome><v>12,5</v>";
   std::string seen;
+  TValorCampo given;
   TratadorCampoLeitor = [&](TZeltTipoCampo kind, std::string_view tag, std::string_view content, TValorCampo& value) {
     seen += std::string(tag) + "=" + std::string(content) + ";";
     if (kind == tcInt) value = 7;
     if (kind == tcDat) value = DateTime(2026, 2, 28);
     if (kind == tcInt64) value = 2.9;
     if (kind == tcDatHor) value = "ontem";
+    if (kind == tcDe3) value = given;
+    if (kind == tcInt && tag == "N") value = given;
     return kind != tcStr;
   };
   const ScopeExit unset([] { TratadorCampoLeitor = nullptr; });
+  // A value that the kind cannot hold is refused as its content would be, never wrapped into another number.
+  reader.Grupo += "<n>9</n>";
+  const TValorCampo refused[] = {1e20, std::int64_t{1} << 40, -2147483649.0, std::nan("")};
+  for (const TValorCampo& value : refused) {
+    given = value;
+    EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcInt>("n"); }), "Tag <N> com conteúdo inválido. 9") << value.index();
+  }
+  given = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcDe3>("n"); }), "Tag <N> com conteúdo inválido. 9");
+  given = -2147483648.0;
+  EXPECT_EQ(reader.rCampo<tcInt>("n"), -2147483648);
+  seen.clear();
   EXPECT_EQ(reader.rCampo<tcInt>(" cstat "), 7);
   EXPECT_EQ(reader.rCampo<tcDat>("dVenc"), DateTime(2026, 2, 28));  // its own reading would throw
   EXPECT_EQ(reader.rCampo<tcStr>("xNome"), "Pão");
@@ -101,7 +118,8 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
 TEST(TextReader, TakesAStreamAsItIsAndFindsTheLastOccurrence) {
   TLeitor reader;
   std::istringstream stream("<a>\r\n<b>é</b>\n</a>");
-  stream.get();  // read before, and still loaded whole
+  for (std::string line; std::getline(stream, line);) {
+  }  // read to its end before, and still loaded whole
   ASSERT_TRUE(reader.CarregarArquivo(stream));
   EXPECT_EQ(reader.Arquivo, "<a>\r\n<b>é</b>\n</a>");
   reader.rExtrai(1, "b");

@@ -154,10 +154,14 @@ TEST_P(BackEnd, GoesThroughTheProxyWithItsLogin) {
   EXPECT_EQ(Post("http://sefaz.invalid:81/ws"), "http://sefaz.invalid:81/ws");
 }
 
-TEST_P(BackEnd, OnlyOpenSslSendsAProxyPasswordOfBlanks) {
+TEST_P(BackEnd, OnlyOpenSslSendsAProxyLoginOfBlanks) {
   const HttpServer proxy([](const ReceivedRequest& request) { return Reply{request.Header("Proxy-Authorization")}; });
-  settings_.proxy = {"127.0.0.1", std::to_string(proxy.Port()), "ana", "  "};
-  EXPECT_EQ(Post("http://sefaz.invalid:81/ws") == "Basic " + EncodeBase64("ana:  "), GetParam() == httpOpenSSL);
+  for (const auto& [user, password] : {std::pair{"ana", "  "}, {"  ", "segredo"}}) {
+    settings_.proxy = {"127.0.0.1", std::to_string(proxy.Port()), user, password};
+    EXPECT_EQ(Post("http://sefaz.invalid:81/ws") == "Basic " + EncodeBase64(std::string(user) + ":" + password),
+              GetParam() == httpOpenSSL)
+        << "'" << user << "'";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Http, BackEnd, testing::Values(httpWinINet, httpWinHttp, httpOpenSSL, httpIndy));

@@ -255,19 +255,23 @@ TEST_F(Mail, FreeingOneWaitsForNoThreadedSendOfAnother) {
 
 TEST_F(Mail, HandlersRunFromTheFreeingThreadsDestructorSendNothingAndMayThrowAnything) {
   const Socket silent = Socket::Listen();
-  int failures = 0;
+  Strings errors;
   {
     TZeltMail mail;
     mail.Host = "127.0.0.1";
     mail.Port = std::to_string(silent.Port());
     mail.AddAddress("cliente@example.com");
-    mail.OnMailException = [&](TZeltMail& copy, const std::exception&, bool&) {
-      if (failures++ == 0) {
+    mail.OnMailException = [&](TZeltMail& copy, const std::exception& error, bool&) {
+      errors.push_back(error.what());
+      if (errors.size() == 1) {
         for (TZeltMail* retried : {&copy, &mail}) {
-          retried->TimeOut = 300;  // a retry that did go out would soon fail again
+          retried->TimeOut = 300;  // a retry that did go out would fail later, and otherwise
           retried->SetAttempts(1);
           retried->AddAddress("cliente@example.com");
-          retried->Send(false);
+          try {
+            retried->Send(false);
+          } catch (...) {
+          }
         }
       }
       throw 1;
@@ -276,7 +280,9 @@ TEST_F(Mail, HandlersRunFromTheFreeingThreadsDestructorSendNothingAndMayThrowAny
     const Socket connection = silent.Accept();
     ASSERT_TRUE(connection);
   }
-  EXPECT_EQ(failures, 1);
+  // Each retry fails at once, as an aborted send does, and reports it as any failed send.
+  ASSERT_EQ(errors.size(), 3);
+  for (const std::string& error : errors) EXPECT_TRUE(error.ends_with("- cancelled")) << error;
 }
 
 TEST_F(Mail, AMissingAttachmentRaisesWithoutClearing) {
