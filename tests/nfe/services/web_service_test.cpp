@@ -100,6 +100,7 @@ TEST_F(WebService, ATimedSendIsNotJudgedByTheCodesOfAnEarlierDirectOne) {
   EXPECT_THROW(status_.Executar(), EZeltDFeExceptionTimeOut);
 
   settings_.WebServices.SetTimeOutPorThread(true);
+  settings_.WebServices.SetTimeOut(10'000);  // the drop comes first, however slow the machine
   std::vector<std::pair<int, int>> codes;
   nfe_.OnTransmitError = [&](int http_code, int internal_code, auto&, auto&, auto&, bool&, bool&) {
     codes.emplace_back(http_code, internal_code);
