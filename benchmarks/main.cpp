@@ -71,8 +71,8 @@ bool AllBarsHold() {
                            PerItem("  Assinar", "Assinar"),
                            PerItem("  its signature alone", "SignText"),
                            PerItem("  reading", "Read"),
-                           PerUnit("a protocol of 16000 against one of 1600: receipt", "ReadReceipt", 16000, 1600),
-                           PerUnit("a code of 8000 against one of 800: CSC masking", "MaskCodes", 8000, 800)};
+                           PerUnit("a protocol of 16000 against 1600: receipt", "ReadReceipt", 16000, 1600),
+                           PerUnit("a code of 8000 against 800: CSC masking", "MaskCodes", 8000, 800)};
   if (test::SchemasFolder().empty()) {
     fmt::print("Validar is NOT MEASURED: NFE_SCHEMAS is not set.\n");
     bars.erase(bars.begin() + 1);
