@@ -22,9 +22,12 @@ struct Bar {
   double limit;
 };
 
-Bar PerItem(const char* measure, const std::string& name) {
-  return {measure, {name + "/990", 990}, {name + "/100", 100}, 1.3};
+// The cost of one of `many` against one of `few`, which stays near 1 while the time is linear in the count.
+Bar PerUnit(const char* measure, const std::string& name, int many, int few) {
+  return {measure, {fmt::format("{}/{}", name, many), many}, {fmt::format("{}/{}", name, few), few}, 1.3};
 }
+
+Bar PerItem(const char* measure, const std::string& name) { return PerUnit(measure, name, 990, 100); }
 
 // Microseconds of processor time, the kernel's included: other programs disturb it less than the clock's, and on a RAM
 // disk nothing waits.
@@ -67,7 +70,9 @@ bool AllBarsHold() {
                            PerItem("an item of 990 against one of 100: Gerar", "Gerar"),
                            PerItem("  Assinar", "Assinar"),
                            PerItem("  its signature alone", "SignText"),
-                           PerItem("  reading", "Read")};
+                           PerItem("  reading", "Read"),
+                           PerUnit("a protocol of 16000 against 1600: receipt", "ReadReceipt", 16000, 1600),
+                           PerUnit("a code of 8000 against 800: CSC masking", "MaskCodes", 8000, 800)};
   if (test::SchemasFolder().empty()) {
     fmt::print("Validar is NOT MEASURED: NFE_SCHEMAS is not set.\n");
     bars.erase(bars.begin() + 1);

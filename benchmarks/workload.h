@@ -25,7 +25,7 @@ class Workload {
   int last_number_ = 0;
 };
 
-// Every benchmark's argument is the number of items.
+// Every benchmark's argument is the number of items, but those of answers.cpp.
 inline int Items(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
 }  // namespace zelt

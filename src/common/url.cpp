@@ -137,9 +137,11 @@ platform::HttpProxy ProxyFromList(std::string_view list, std::string_view scheme
 int SocketErrorCode(const platform::Failure& failure) {
   using namespace platform::http_error;
   constexpr std::pair<int, int> kCodes[] = {
-      {kTimeOut, 10060},         {kNameNotResolved, 11001},   {kCannotConnect, 10061},
-      {kCancelled, 10053},       {kConnectionAborted, 10054}, {kConnectionReset, 10054},
-      {kInvalidResponse, 10054}, {kInvalidUrl, 10022},        {kInvalidHeader, 10022},
+      {kTimeOut, 10060},           {kNameNotResolved, 11001},
+      {kCannotConnect, 10061},     {kCancelled, 10053},
+      {kConnectionAborted, 10054}, {kConnectionReset, 10054},
+      {kInvalidResponse, 10054},   {kInvalidUrl, 10022},
+      {kInvalidHeader, 10022},     {kAnswerTooLarge, kSocketMessageTooLong},
   };
   for (const auto& [code, socket_code] : kCodes) {
     if (code == failure.code) return socket_code;

@@ -1,5 +1,7 @@
 #include "platform/http.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -22,6 +24,10 @@ bool IsTimeOut(std::int64_t code) {
   return std::ranges::find(kTimeOutCodes, code) != std::end(kTimeOutCodes);
 }
 
+bool IsAnswerTooLarge(std::int64_t code) {
+  return code == http_error::kAnswerTooLarge || code == http_error::kSocketMessageTooLong;
+}
+
 std::string HttpProxy::HostAndPort() const {
   int number = 0;
   const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
@@ -37,7 +43,7 @@ HttpResponse Exchange(HttpEngine engine, const HttpRequest& request, Cancellatio
 }
 
 HttpProgress::HttpProgress(const HttpRequest& request, Cancellation& cancellation)
-    : observer_(request.observer), cancellation_(cancellation) {}
+    : observer_(request.observer), cancellation_(cancellation), body_limit_(request.body_limit) {}
 
 void HttpProgress::Begin(HttpStep step) {
   step_ = step;
@@ -60,6 +66,10 @@ void HttpProgress::TakeHeaders(int status, std::string_view lines) {
 }
 
 void HttpProgress::TakeBody(BytesView piece) {
+  // Checked before the piece is kept, so that no more than the limit is ever held.
+  if (piece.size() > body_limit_ - response_.body.size()) {
+    Fail(http_error::kAnswerTooLarge, fmt::format("the answer is larger than {} bytes", body_limit_));
+  }
   response_.body += piece;
   if (observer_) observer_->BodyArrived(piece.size());
 }

@@ -2,6 +2,7 @@
 // are always checked, against the system's roots (outside Windows, SSL_CERT_FILE and SSL_CERT_DIR when they are set).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ struct HttpRequest {
   HttpProxy proxy;  // without a host, the Windows engines take the system's default, and Curl takes none
   bool proxy_login_as_given = false;  // blanks only are sent too; for Curl only
   TSSLType protocol = TSSLType::LT_all;
-  int timeout_ms = 0;  // of each phase; 0 or less leaves the engine's own
+  int timeout_ms = 0;                 // of each phase; 0 or less leaves the engine's own
+  std::size_t body_limit = SIZE_MAX;  // a longer answer stops as soon as it passes it, failing with kAnswerTooLarge
 
   // The client's identity: a certificate with its key, which for the Windows engines is one of the system's provider,
   // or, for Curl only, the two apart, each in DER or PEM.
@@ -106,12 +108,16 @@ inline constexpr int kSecureChannel = 12157;
 inline constexpr int kBadServerCertificate = 12175;
 inline constexpr int kNoPrivateKey = 12185;
 inline constexpr int kPrivateKeyDenied = 12186;
-inline constexpr int kSocketTimeOut = 10060;  // of Windows Sockets, which some engines pass on
+inline constexpr int kAnswerTooLarge = 12184;  // WinHTTP's own for an answer past its limit; ours for any engine
+inline constexpr int kSocketTimeOut = 10060;   // of Windows Sockets, which some engines pass on
+inline constexpr int kSocketMessageTooLong = 10040;
 }  // namespace http_error
 
 // Whether an exchange's error code, of either numbering above, says that the server kept silent too long. libcurl's
 // time-out is reported as kTimeOut.
 bool IsTimeOut(std::int64_t code);
+// Likewise, whether it says that the answer passed the request's body_limit.
+bool IsAnswerTooLarge(std::int64_t code);
 
 struct HttpFailure : Failure {
   HttpFailure(HttpStep at, std::int64_t code, std::string text, int status = 0)

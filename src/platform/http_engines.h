@@ -23,6 +23,7 @@ class HttpProgress {
  private:
   HttpObserver* observer_;
   Cancellation& cancellation_;
+  std::size_t body_limit_;
   HttpStep step_ = HttpStep::OpenSession;
   HttpResponse response_;
 };

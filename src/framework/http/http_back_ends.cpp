@@ -43,6 +43,7 @@ void CurlBackEnd::Exchange(platform::HttpRequest request, const HttpSettings& se
   request.body = DataReq;
   request.proxy = settings.proxy;
   request.timeout_ms = settings.TimeOut;
+  request.body_limit = kMaxHttpAnswerSize;
   request.certificate = settings.certificate.get();
   platform::HttpResponse response = platform::Exchange(platform::HttpEngine::kCurl, request, cancellation_);
   http_result_code_ = response.status;

@@ -47,6 +47,11 @@ Bytes TDFeSSLHttpClass::Enviar(BytesView ConteudoXML, std::string_view AURL, std
   } catch (const std::exception& error) {
     if (last_error_desc_.empty()) last_error_desc_ = error.what();
   }
+  // Whichever back end stopped it, the services say so in their own words, and nothing of it is kept.
+  if (platform::IsAnswerTooLarge(internal_error_code_)) {
+    throw EZeltDFeException(
+        fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxHttpAnswerSize >> 20));
+  }
   throw EZeltDFeException(ErrorReport() + kCrLf + DecodificarUTF8(DataResp));
 }
 

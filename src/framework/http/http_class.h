@@ -4,10 +4,14 @@
 #include <functional>
 #include <memory>
 
+#include "common/compression.h"
 #include "common/http_header.h"
 #include "platform/http.h"
 
 namespace zelt {
+
+// As much as a packed document may grow to: no authority's answer comes near it. A longer one stops as it passes it.
+inline constexpr std::size_t kMaxHttpAnswerSize = kMaxDecompressedSize;
 
 enum class TSSLHttpLib { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
 

@@ -6,6 +6,7 @@
 #include "common/encoding.h"
 #include "common/files.h"
 #include "common/text.h"
+#include "framework/http/http_class.h"
 
 namespace zelt {
 namespace {
@@ -171,6 +172,7 @@ platform::HttpResponse TZeltWinReqResp::ExchangeOnce() {
       .proxy = Proxy,
       .protocol = SSLType,
       .timeout_ms = TimeOut,
+      .body_limit = kMaxHttpAnswerSize,
       .certificate = CertContext,
   };
   Trace trace(*this, request);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "common/compression.h"
 #include "common/date_text.h"
 #include "common/encoding.h"
 #include "common/exceptions.h"
 #include "common/files.h"
+#include "common/finally.h"
 #include "document/xml/text_reader.h"
 #include "framework/integrator/envelope.h"
 #include "platform/clock.h"
@@ -26,6 +28,7 @@ constexpr auto kListingPause = 50ms;
 constexpr auto kRewriteInterval = 5s;
 constexpr int kReadRetries = 5;
 constexpr auto kReadPause = 500ms;
+constexpr std::uint64_t kMaxAnswerFileSize = kMaxDecompressedSize;
 
 // The integrator may still hold the file, and another client may have taken it.
 std::string ReadPatiently(const std::string& path) {
@@ -69,23 +72,28 @@ std::string TComandoIntegrador::EnviaComando(int numeroSessao, std::string_view 
   const std::chrono::seconds limit(std::max(TimeOutComando > 0 ? TimeOutComando : Timeout, kShortestTimeoutSeconds));
   const auto deadline = platform::Ticks() + limit;
   auto next_rewrite = platform::Ticks() + kRewriteInterval;
-  answer_ = TakeAnswer(numeroSessao);
-  while (answer_.empty() && platform::Ticks() <= deadline) {
-    platform::Sleep(kPollPause);
-    answer_ = TakeAnswer(numeroSessao);
-    if (!answer_.empty() || platform::Ticks() <= next_rewrite) continue;
-    next_rewrite = platform::Ticks() + kRewriteInterval;
-    if (!FileExists(pending)) continue;
-    log_("Apagando arquivo não processado: " + pending);
-    // A file that cannot be deleted is in the integrator's hands: a second one could charge a payment twice.
-    if (platform::RemoveFile(pending)) {
-      pending = WriteCommand(base_name + FormatDateTime("-hhnnss", DateTime::Now()), Comando);
-    }
-  }
-  if (FileExists(pending)) {
-    log_("Apagando arquivo: " + pending);
-    platform::RemoveFile(pending);
-  }
+  // Nobody waits for the command any more, whether it was answered, timed out or met an answer that is refused.
+  Finally(
+      [&] {
+        answer_ = TakeAnswer(numeroSessao);
+        while (answer_.empty() && platform::Ticks() <= deadline) {
+          platform::Sleep(kPollPause);
+          answer_ = TakeAnswer(numeroSessao);
+          if (!answer_.empty() || platform::Ticks() <= next_rewrite) continue;
+          next_rewrite = platform::Ticks() + kRewriteInterval;
+          if (!FileExists(pending)) continue;
+          log_("Apagando arquivo não processado: " + pending);
+          // A file that cannot be deleted is in the integrator's hands: a second one could charge a payment twice.
+          if (platform::RemoveFile(pending)) {
+            pending = WriteCommand(base_name + FormatDateTime("-hhnnss", DateTime::Now()), Comando);
+          }
+        }
+      },
+      [&] {
+        if (!FileExists(pending)) return;
+        log_("Apagando arquivo: " + pending);
+        platform::RemoveFile(pending);
+      });
   if (answer_.empty()) {
     timed_out_ = true;
     Fail("Sem Resposta do Integrador");
@@ -125,6 +133,11 @@ std::string TComandoIntegrador::TakeAnswer(int session) const {
   const Strings files = ListarArquivos(output_folder_ + "*.xml");
   platform::Sleep(kListingPause);
   for (const std::string& file : files) {
+    // No answer comes near the limit, so a file past it is refused unread.
+    if (const auto info = platform::Stat(file); info && info->size > kMaxAnswerFileSize) {
+      Fail(fmt::format("Arquivo de resposta do Integrador excede o tamanho máximo de {} MB: {}",
+                       kMaxAnswerFileSize >> 20, file));
+    }
     const std::string text = ReadPatiently(file);
     if (!IsWholeAnswer(text, session)) continue;
     platform::RemoveFile(file);

@@ -97,6 +97,16 @@ TEST_P(BackEnd, ReportsTheRealStatusAndTheErrorPage) {
   EXPECT_EQ(server.Requests().back().method, "GET");
 }
 
+TEST_P(BackEnd, StopsAnAnswerAsSoonAsItPassesTheLimit) {
+  const HttpServer server([](const ReceivedRequest& request) {
+    return Reply{Bytes(kMaxHttpAnswerSize + (request.target == "/mais" ? 1 : 0), 'x')};
+  });
+  EXPECT_EQ(Post(server.Url()).size(), kMaxHttpAnswerSize);
+  EXPECT_EQ(PostError(server.Url("/mais")), "Resposta do webservice excede o tamanho máximo de 64 MB");
+  EXPECT_TRUE(http_->DataResp.empty());
+  EXPECT_TRUE(platform::IsAnswerTooLarge(http_->InternalErrorCode())) << http_->InternalErrorCode();
+}
+
 TEST_P(BackEnd, NamesTheTransportError) {
   const bool sockets = GetParam() == httpOpenSSL;
   PostError("http://127.0.0.1:" + std::to_string(ClosedPort()));

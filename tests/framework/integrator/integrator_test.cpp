@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "common/compression.h"
 #include "common/exceptions.h"
 #include "common/text.h"
 #include "support/errors.h"
@@ -150,6 +151,15 @@ TEST_F(Integrator, WaitsForTheRestOfASlowAnswer) {
   const std::string answer = client.Enviar();
   EXPECT_EQ(answer, whole);
   EXPECT_EQ(program.taken.size(), 1u);
+}
+
+TEST_F(Integrator, RefusesAnAnswerFilePastTheLimitUnread) {
+  // Already there when the command goes, which nobody takes: the command must not stay behind for later.
+  const std::string large = program.output.Write("grande.xml", std::string(kMaxDecompressedSize + 1, ' '));
+  EXPECT_EQ(SendError(), "Arquivo de resposta do Integrador excede o tamanho máximo de 64 MB: " + large);
+  EXPECT_FALSE(client.ErroTimeout());
+  EXPECT_FALSE(ExistemArquivos(program.input / "*"));
+  EXPECT_TRUE(FileExists(large));  // whose it is, nobody knows without reading it
 }
 
 TEST_F(Integrator, KeepsTheValidatorKeyOutOfLogAndBackup) {
