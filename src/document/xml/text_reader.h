@@ -23,15 +23,15 @@ using TValorCampo = std::variant<std::string, int, std::int64_t, double, DateTim
 // Takes the kind, the tag trimmed and in upper case, and the content as found. Answers whether it set the value.
 using TTratadorCampoLeitor =
     std::function<bool(TZeltTipoCampo Tipo, std::string_view TAG, std::string_view Conteudo, TValorCampo& Valor)>;
-// Whether a number keeps its value, but for a fraction, as a Result. NaN and the infinities are held by none.
+// Whether a number keeps its value, but for a fraction, as a Result. An integer holds no NaN or infinity.
 template <class Result, class Given>
 bool Holds(Given given) {
-  if constexpr (std::is_floating_point_v<Given>) {
-    if constexpr (std::is_floating_point_v<Result>) return std::isfinite(given);
-    constexpr double kLowest = static_cast<double>(std::numeric_limits<Result>::min());  // a power of two
-    return given >= kLowest && given < -kLowest;
-  } else if constexpr (std::is_floating_point_v<Result>) {
+  if constexpr (std::is_floating_point_v<Result>) {
     return true;
+  } else if constexpr (std::is_floating_point_v<Given>) {
+    constexpr double kLowest = static_cast<double>(std::numeric_limits<Result>::min());  // a power of two
+    const double whole = std::trunc(given);
+    return whole >= kLowest && whole < -kLowest;
   } else {
     return std::in_range<Result>(given);
   }

@@ -72,13 +72,14 @@ std::string TComandoIntegrador::EnviaComando(int numeroSessao, std::string_view 
   const std::chrono::seconds limit(std::max(TimeOutComando > 0 ? TimeOutComando : Timeout, kShortestTimeoutSeconds));
   const auto deadline = platform::Ticks() + limit;
   auto next_rewrite = platform::Ticks() + kRewriteInterval;
-  // Nobody waits for the command any more, whether it was answered, timed out or met an answer that is refused.
+  // Nobody waits for the command any more, however the wait ends.
+  std::string oversized;  // the last file passed over for its size
   Finally(
       [&] {
-        answer_ = TakeAnswer(numeroSessao);
+        answer_ = TakeAnswer(numeroSessao, oversized);
         while (answer_.empty() && platform::Ticks() <= deadline) {
           platform::Sleep(kPollPause);
-          answer_ = TakeAnswer(numeroSessao);
+          answer_ = TakeAnswer(numeroSessao, oversized);
           if (!answer_.empty() || platform::Ticks() <= next_rewrite) continue;
           next_rewrite = platform::Ticks() + kRewriteInterval;
           if (!FileExists(pending)) continue;
@@ -94,6 +95,10 @@ std::string TComandoIntegrador::EnviaComando(int numeroSessao, std::string_view 
         log_("Apagando arquivo: " + pending);
         platform::RemoveFile(pending);
       });
+  if (answer_.empty() && !oversized.empty()) {
+    Fail(fmt::format("Arquivo de resposta do Integrador excede o tamanho máximo de {} MB: {}", kMaxAnswerFileSize >> 20,
+                     oversized));
+  }
   if (answer_.empty()) {
     timed_out_ = true;
     Fail("Sem Resposta do Integrador");
@@ -128,17 +133,22 @@ std::string TComandoIntegrador::WriteCommand(const std::string& base_name, std::
   return final_name;
 }
 
-std::string TComandoIntegrador::TakeAnswer(int session) const {
+std::string TComandoIntegrador::TakeAnswer(int session, std::string& oversized) const {
   log_(fmt::format("{} - AguardaArqResposta, sessao: {}", DateTimeToStr(DateTime::Now()), session));
   const Strings files = ListarArquivos(output_folder_ + "*.xml");
   platform::Sleep(kListingPause);
   for (const std::string& file : files) {
-    // No answer comes near the limit, so a file past it is refused unread.
+    // No answer comes near the limit, so a file past it is passed over unread: it may be another client's, and this
+    // one's answer may still come.
     if (const auto info = platform::Stat(file); info && info->size > kMaxAnswerFileSize) {
-      Fail(fmt::format("Arquivo de resposta do Integrador excede o tamanho máximo de {} MB: {}",
-                       kMaxAnswerFileSize >> 20, file));
+      oversized = file;
+      continue;
     }
     const std::string text = ReadPatiently(file);
+    if (text.size() > kMaxAnswerFileSize) {  // grown since
+      oversized = file;
+      continue;
+    }
     if (!IsWholeAnswer(text, session)) continue;
     platform::RemoveFile(file);
     return Trim(text);

@@ -98,8 +98,8 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
     EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcInt>("n"); }), "Tag <N> com conteúdo inválido. 9") << value.index();
   }
   given = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(ErrorOf([&] { reader.rCampo<tcDe3>("n"); }), "Tag <N> com conteúdo inválido. 9");
-  given = -2147483648.0;
+  EXPECT_EQ(reader.rCampo<tcDe3>("n"), std::get<double>(given));  // a decimal is what the hook left, whatever it is
+  given = -2147483648.5;
   EXPECT_EQ(reader.rCampo<tcInt>("n"), -2147483648);
   seen.clear();
   EXPECT_EQ(reader.rCampo<tcInt>(" cstat "), 7);

@@ -160,6 +160,11 @@ TEST_F(Integrator, RefusesAnAnswerFilePastTheLimitUnread) {
   EXPECT_FALSE(client.ErroTimeout());
   EXPECT_FALSE(ExistemArquivos(program.input / "*"));
   EXPECT_TRUE(FileExists(large));  // whose it is, nobody knows without reading it
+
+  // Nor does it keep this client from its own answer.
+  program.AnswerWith("<IdPagamento>9</IdPagamento>");
+  EXPECT_EQ(SendError(), "(no exception)");
+  EXPECT_TRUE(FileExists(large));
 }
 
 TEST_F(Integrator, KeepsTheValidatorKeyOutOfLogAndBackup) {
