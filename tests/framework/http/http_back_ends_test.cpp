@@ -99,12 +99,17 @@ TEST_P(BackEnd, ReportsTheRealStatusAndTheErrorPage) {
 
 TEST_P(BackEnd, StopsAnAnswerAsSoonAsItPassesTheLimit) {
   const HttpServer server([](const ReceivedRequest& request) {
-    return Reply{Bytes(kMaxHttpAnswerSize + (request.target == "/mais" ? 1 : 0), 'x')};
+    Reply reply{Bytes(kMaxHttpAnswerSize + (request.target == "/" ? 0 : 1), 'x')};
+    // Announcing twice as much and ending short: only a stop on the way tells it apart from a broken answer.
+    if (request.target == "/longa") reply.headers = {"Content-Length: " + std::to_string(2 * kMaxHttpAnswerSize)};
+    return reply;
   });
   EXPECT_EQ(Post(server.Url()).size(), kMaxHttpAnswerSize);
-  EXPECT_EQ(PostError(server.Url("/mais")), "Resposta do webservice excede o tamanho máximo de 64 MB");
-  EXPECT_TRUE(http_->DataResp.empty());
-  EXPECT_TRUE(platform::IsAnswerTooLarge(http_->InternalErrorCode())) << http_->InternalErrorCode();
+  for (const char* target : {"/mais", "/longa"}) {
+    EXPECT_EQ(PostError(server.Url(target)), "Resposta do webservice excede o tamanho máximo de 64 MB") << target;
+    EXPECT_TRUE(http_->DataResp.empty());
+    EXPECT_TRUE(platform::IsAnswerTooLarge(http_->InternalErrorCode())) << http_->InternalErrorCode();
+  }
 }
 
 TEST_P(BackEnd, NamesTheTransportError) {
