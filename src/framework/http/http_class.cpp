@@ -48,11 +48,12 @@ Bytes TDFeSSLHttpClass::Enviar(BytesView ConteudoXML, std::string_view AURL, std
     if (last_error_desc_.empty()) last_error_desc_ = error.what();
   }
   // Whichever back end stopped it, the services say so in their own words, and nothing of it is kept.
-  if (platform::IsAnswerTooLarge(internal_error_code_)) {
-    throw EZeltDFeException(
-        fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxHttpAnswerSize >> 20));
-  }
+  if (platform::IsAnswerTooLarge(internal_error_code_)) throw EZeltDFeException(AnswerTooLargeMessage());
   throw EZeltDFeException(ErrorReport() + kCrLf + DecodificarUTF8(DataResp));
+}
+
+std::string AnswerTooLargeMessage() {
+  return fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxHttpAnswerSize >> 20);
 }
 
 std::string TDFeSSLHttpClass::ErrorReport() const {

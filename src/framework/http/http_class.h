@@ -12,6 +12,8 @@ namespace zelt {
 
 // As much as a packed document may grow to: no authority's answer comes near it. A longer one stops as it passes it.
 inline constexpr std::size_t kMaxHttpAnswerSize = kMaxDecompressedSize;
+// How the services refuse an answer past it.
+std::string AnswerTooLargeMessage();
 
 enum class TSSLHttpLib { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
 

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "common/compression.h"
 #include "common/date_text.h"
 #include "common/encoding.h"
 #include "common/exceptions.h"
@@ -12,15 +11,13 @@
 #include "common/xml_text.h"
 #include "document/xml/field_writer.h"
 #include "framework/dfe.h"
+#include "framework/http/http_class.h"
 #include "framework/integrator/integrator.h"
 #include "platform/http.h"
 #include "platform/process.h"
 
 namespace zelt {
 namespace {
-
-// As much as a packed document may grow to: no authority's answer comes near it.
-constexpr std::size_t kMaxAnswerSize = kMaxDecompressedSize;
 
 constexpr char kEnvelopeAttributes[] = R"(xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
                                        R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" )"
@@ -207,10 +204,10 @@ void TDFeWebService::Transmitir() {
       RetornoWS.clear();
     }
   }
-  if (RetornoWS.size() > kMaxAnswerSize) {
+  // The transport stops sooner; this holds for an answer that a host's handler gave.
+  if (RetornoWS.size() > kMaxHttpAnswerSize) {
     RetornoWS.clear();  // nothing of it is read, logged or stored
-    throw EZeltDFeException(
-        fmt::format("Resposta do webservice excede o tamanho máximo de {} MB", kMaxAnswerSize >> 20));
+    throw EZeltDFeException(AnswerTooLargeMessage());
   }
 }
 
