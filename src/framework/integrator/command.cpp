@@ -95,12 +95,13 @@ std::string TComandoIntegrador::EnviaComando(int numeroSessao, std::string_view 
         log_("Apagando arquivo: " + pending);
         platform::RemoveFile(pending);
       });
-  if (answer_.empty() && !oversized.empty()) {
-    Fail(fmt::format("Arquivo de resposta do Integrador excede o tamanho máximo de {} MB: {}", kMaxAnswerFileSize >> 20,
-                     oversized));
-  }
   if (answer_.empty()) {
     timed_out_ = true;
+    // A file passed over for its size may have been this answer: the host is told of it.
+    if (!oversized.empty()) {
+      Fail(fmt::format("Arquivo de resposta do Integrador excede o tamanho máximo de {} MB: {}",
+                       kMaxAnswerFileSize >> 20, oversized));
+    }
     Fail("Sem Resposta do Integrador");
   }
 
@@ -135,6 +136,7 @@ std::string TComandoIntegrador::WriteCommand(const std::string& base_name, std::
 
 std::string TComandoIntegrador::TakeAnswer(int session, std::string& oversized) const {
   log_(fmt::format("{} - AguardaArqResposta, sessao: {}", DateTimeToStr(DateTime::Now()), session));
+  oversized.clear();  // as the folder is now
   const Strings files = ListarArquivos(output_folder_ + "*.xml");
   platform::Sleep(kListingPause);
   for (const std::string& file : files) {

@@ -40,7 +40,7 @@ class TComandoIntegrador {
 
  private:
   std::string WriteCommand(const std::string& base_name, std::string_view command) const;
-  std::string TakeAnswer(int session, std::string& oversized) const;  // `oversized`: a file passed over
+  std::string TakeAnswer(int session, std::string& oversized) const;  // `oversized`: a file it passed over
   std::string ReadErrorAnswer();
   void Backup(const std::string& name, std::string_view text) const;
   [[noreturn]] void Fail(const std::string& message) const;

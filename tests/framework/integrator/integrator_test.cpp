@@ -157,7 +157,7 @@ TEST_F(Integrator, RefusesAnAnswerFilePastTheLimitUnread) {
   // Already there when the command goes, which nobody takes: the command must not stay behind for later.
   const std::string large = program.output.Write("grande.xml", std::string(kMaxDecompressedSize + 1, ' '));
   EXPECT_EQ(SendError(), "Arquivo de resposta do Integrador excede o tamanho máximo de 64 MB: " + large);
-  EXPECT_FALSE(client.ErroTimeout());
+  EXPECT_TRUE(client.ErroTimeout());  // it may have been this one's answer
   EXPECT_FALSE(ExistemArquivos(program.input / "*"));
   EXPECT_TRUE(FileExists(large));  // whose it is, nobody knows without reading it
 
@@ -165,6 +165,14 @@ TEST_F(Integrator, RefusesAnAnswerFilePastTheLimitUnread) {
   program.AnswerWith("<IdPagamento>9</IdPagamento>");
   EXPECT_EQ(SendError(), "(no exception)");
   EXPECT_TRUE(FileExists(large));
+
+  // Seen once and then gone, it leaves a wait that finds nothing a plain time-out.
+  program.serve = nullptr;
+  int pauses = 0;
+  program.meanwhile = [&] {
+    if (++pauses == 2) platform::RemoveFile(large);  // after the first look at the folder
+  };
+  EXPECT_EQ(SendError(), "Sem Resposta do Integrador");
 }
 
 TEST_F(Integrator, KeepsTheValidatorKeyOutOfLogAndBackup) {
