@@ -10,7 +10,9 @@
  * - An XML argument is taken as UTF-8 when it is valid UTF-8, else as ANSI.
  * - Dates, times and decimal texts are in the user's format; outside Windows "31/12/2026 23:59:59" and "1,5".
  * - The call fails for a date or a number that cannot be read, for a double that is NaN, infinite or too large, and
- *   for a code outside its list, unless the list says what other codes mean. Fields set before the failure stay set.
+ *   for a code outside its list, unless the list says what other codes mean. A function that appends (Produto,
+ *   Pagamento, Duplicata, Volumes, NFeDetExport) then appends nothing; in the others, the fields set before the
+ *   failure stay set, and the safest course is to start again with Inicializar.
  * - Arguments named unusedN are ignored. They keep the stack layout that existing hosts rely on.
  *
  * Results
