@@ -67,7 +67,7 @@ Bytes TryQuery(PrinterContext& printer, std::string_view query, std::uint8_t cou
 Bytes Hex(std::string_view digits) { return HexParaBytes(ReplaceAll(digits, " ", "")); }
 
 Bytes QrFunction(char function, BytesView parameters, char lead) {
-  return Byte(lead) + "(k" + Counted(Bytes{'1', function}.append(parameters));
+  return Byte(lead) + "(k" + QrCodeCounted(Bytes{'1', function}.append(parameters));
 }
 
 Bytes QrBody(const TZeltConfigQRCode& config, BytesView codigo, char lead) {
@@ -103,7 +103,7 @@ Bytes ComandoImprimirImagemColunas(TZeltPosPrinterClass& dialect, const Raster& 
   if ((image.width + 7) / 8 * 8 > 0xFFFF) throw EZeltImage("Imagem muito grande");
   for (const Bytes& band : RasterParaColunas(image.data, image.width, kBytesPerColumn)) {
     // The bands come in whole bytes of width; a count short of them would print the rest as text and commands.
-    command += Hex("1B 2A 21") + Word(band.size() / kBytesPerColumn) + band;
+    command += Hex("1B 2A 21") + ImageCount(band.size() / kBytesPerColumn) + band;
     if (pular_linha) command += '\n';
   }
   return command + dialect.ComandoEspacoEntreLinhas(dialect.PosPrinter.EspacoEntreLinhas);
@@ -117,10 +117,11 @@ Bytes ComandoGravarLogoLegado(const Raster& image, int key_code) {
   if (key_code != 1) {
     throw EPosPrinterException("ZeltPosPrinter gravando Logo em modo Legado (FS q), somente aceita a posição \"1\"");
   }
-  Bytes data = Join(RasterParaColunas(image.data, image.width, 0), "");
   const std::size_t bytes_per_column = (std::max(image.height, 0) + 7) / 8;
+  const Bytes header = Hex("1C 71 01") + ImageCount(image.width) + ImageCount(bytes_per_column);
+  Bytes data = Join(RasterParaColunas(image.data, image.width, 0), "");
   data.resize(std::max(data.size(), image.width * bytes_per_column * 8));
-  return Hex("1C 71 01") + Word(image.width) + Word(bytes_per_column) + data;
+  return header + data;
 }
 
 int ConverterKeyCode(int key_code) { return key_code >= '0' && key_code <= '9' ? key_code - '0' : key_code; }

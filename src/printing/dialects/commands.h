@@ -10,8 +10,20 @@ namespace zelt::escpos {
 
 Bytes Hex(std::string_view digits);  // "1B 40", as the printers' manuals write them
 inline Bytes Byte(int value) { return Bytes(1, static_cast<char>(value)); }
+// Positions and other values in two bytes; a larger one keeps its low bytes.
 inline Bytes Word(std::size_t value) { return InteiroParaBytesLE(static_cast<std::uint16_t>(value), 2); }
-inline Bytes Counted(BytesView data) { return Word(data.size()).append(data); }
+
+// How much data follows, in two bytes. Wrapped, a larger count would have the printer take the rest of the data as
+// text and commands, so it is refused with the message.
+template <class Refusal>
+Bytes Count(std::size_t size, const char* message) {
+  if (size > 0xFFFF) throw Refusal(message);
+  return Word(size);
+}
+inline Bytes QrCodeCount(std::size_t size) { return Count<EPosPrinterException>(size, "QRCode muito grande"); }
+inline Bytes QrCodeCounted(BytesView data) { return QrCodeCount(data.size()).append(data); }
+// Also the sizes in dots or columns, which tell the printer how many bytes follow.
+inline Bytes ImageCount(std::size_t size) { return Count<EZeltImage>(size, "Imagem muito grande"); }
 
 // A setting in which 0 stands for the default.
 inline int SettingWithin(int value, int fallback, int lowest, int highest) {

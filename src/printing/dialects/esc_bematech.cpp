@@ -67,7 +67,7 @@ Bytes TZeltEscBematech::ComandoCodBarras(std::string_view tag, BytesView codigo)
 Bytes TZeltEscBematech::ComandoQrCode(BytesView codigo) {
   const TZeltConfigQRCode& config = PosPrinter.ConfigQRCode;
   return Hex("1D 6B 51") + Byte(config.ErrorLevel()) + Byte(config.LarguraModulo() * 2) + Hex("00 01") +
-         Counted(codigo);
+         QrCodeCounted(codigo);
 }
 
 Bytes TZeltEscBematech::ComandoPaginaCodigo(TZeltPosPaginaCodigo pagina) {

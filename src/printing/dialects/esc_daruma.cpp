@@ -84,7 +84,7 @@ Bytes TZeltEscDaruma::ComandoQrCode(BytesView codigo) {
   const bool long_text = codigo.size() > 256;
   if (long_text) config.SetLarguraModulo(std::max(config.LarguraModulo(), 4));
   const char level = config.ErrorLevel() > 0 ? QrLevelLetter(config) : long_text ? 'M' : '\0';
-  return Hex("1B 81") + Counted(Byte(size) + level + Bytes(codigo));
+  return Hex("1B 81") + QrCodeCounted(Byte(size) + level + Bytes(codigo));
 }
 
 Bytes TZeltEscDaruma::ComandoGaveta(int /*num_gaveta*/) { return Hex("1B 70"); }

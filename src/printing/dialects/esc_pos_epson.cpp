@@ -35,11 +35,11 @@ constexpr StatusBit kMicrStatus[] = {
 
 // A function of the graphics command, in its long form when two length bytes are not enough.
 Bytes Graphics(const Bytes& body) {
-  if (body.size() <= 0xFFFF) return Hex("1D 28 4C") + Counted(body);
+  if (body.size() <= 0xFFFF) return Hex("1D 28 4C") + ImageCount(body.size()) + body;
   return Hex("1D 38 4C") + InteiroParaBytesLE(static_cast<std::int64_t>(body.size()), 4) + body;
 }
 
-Bytes Size(const Raster& image) { return Word(image.width) + Word(image.height); }
+Bytes Size(const Raster& image) { return ImageCount(image.width) + ImageCount(image.height); }
 
 // The wait is counted in tenths of a second, in one byte.
 Bytes ComandoEsperaCheque(int segundos) {

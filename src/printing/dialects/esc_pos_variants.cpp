@@ -155,7 +155,7 @@ TZeltEscZJiang::TZeltEscZJiang(PrinterContext& owner) : TZeltEscPosEpson(owner) 
 
 Bytes TZeltEscZJiang::ComandoQrCode(BytesView codigo) {
   const TZeltConfigQRCode& config = PosPrinter.ConfigQRCode;
-  return Hex("1B 5A 00") + QrLevelLetter(config) + Byte(std::min(config.LarguraModulo(), 8)) + Counted(codigo);
+  return Hex("1B 5A 00") + QrLevelLetter(config) + Byte(std::min(config.LarguraModulo(), 8)) + QrCodeCounted(codigo);
 }
 
 void TZeltEscZJiang::VerificarKeyCodes() { RequireFirstLogo(PosPrinter.ConfigLogo, ModeloStr); }
@@ -173,7 +173,7 @@ TZeltEscDatecs::TZeltEscDatecs(PrinterContext& owner) : TZeltEscPosEpson(owner) 
 Bytes TZeltEscDatecs::ComandoQrCode(BytesView codigo) {
   const TZeltConfigQRCode& config = PosPrinter.ConfigQRCode;
   return Hex("1D 53 00 1D 51 06") + Byte(std::min(config.LarguraModulo(), 14)) + Byte(config.ErrorLevel() + 1) +
-         Counted(codigo);
+         QrCodeCounted(codigo);
 }
 
 std::string TZeltEscDatecs::LerInfo() {

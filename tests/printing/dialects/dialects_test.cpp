@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "printing/dialects/models.h"
 #include "support/errors.h"
 #include "support/scripted_printer.h"
@@ -204,6 +206,71 @@ TEST(Dialects, StoredLogos) {
   EXPECT_EQ(epson->ComandoApagarLogo(), Raw("1C7101 0100 0100") + Bytes(8, '\0'));
   printer.ConfigLogo.KeyCode1 = '2';
   EXPECT_THROW(epson->ComandoGravarLogoRasterStr(dots), EPosPrinterException);
+}
+
+// A count past its two bytes would wrap, and the printer take the rest of the data as text and commands.
+TEST(Dialects, CountsThatWouldWrapAreRefused) {
+  const auto qr_code = [](std::size_t size) {
+    return [size](TZeltPosPrinterClass& dialect) { return dialect.ComandoQrCode(Bytes(size, 'x')); };
+  };
+  const auto image = [](int width, int height) {
+    return [width, height](TZeltPosPrinterClass& dialect) {
+      const std::size_t size = static_cast<std::size_t>((width + 7) / 8) * height;
+      return dialect.ComandoImprimirImagemRasterStr({Bytes(size, '\0'), width, height});
+    };
+  };
+  const auto stored_logo = [](int width) {
+    return [width](TZeltPosPrinterClass& dialect) {
+      return dialect.ComandoGravarLogoRasterStr({Bytes(static_cast<std::size_t>((width + 7) / 8), '\0'), width, 1});
+    };
+  };
+  using Command = std::function<Bytes(TZeltPosPrinterClass&)>;
+  const struct {
+    Models models;
+    TZeltConfigLogo logo;
+    Command largest;
+    std::string counted;  // the count, what lies between it and the data, and the data's first byte
+    Command refused;
+    std::string error;
+  } cases[] = {
+      // The store function counts its own three bytes with the data.
+      {{ppEscPosEpson, ppEscPosStar, ppEscGPrinter, ppEscDiebold, ppEscSunmi},
+       {},
+       qr_code(65'532),
+       "FFFF '1P0x'",
+       qr_code(65'533),
+       "QRCode muito grande"},
+      {{ppCustomPos}, {}, qr_code(65'532), "FFFF '1P1x'", qr_code(65'533), "QRCode muito grande"},
+      {{ppEscBematech}, {}, qr_code(65'535), "0001 FFFF 'x'", qr_code(65'536), "QRCode muito grande"},
+      {{ppEscZJiang, ppEscDatecs}, {}, qr_code(65'535), "FFFF 'x'", qr_code(65'536), "QRCode muito grande"},
+      {{ppEscDaruma}, {}, qr_code(65'533), "FFFF 04 'Mx'", qr_code(65'534), "QRCode muito grande"},
+      {{ppEscPosEpson}, {}, image(65'535, 1), "'1' FFFF 0100 00", image(65'536, 1), "Imagem muito grande"},
+      {{ppEscPosEpson}, {}, image(8, 65'535), "'1' 0800 FFFF 00", image(8, 65'536), "Imagem muito grande"},
+      {{ppEscPosEpson},
+       {.KeyCode1 = '1', .KeyCode2 = 0},
+       stored_logo(65'535),
+       "1C7101 FFFF 0100 00",
+       stored_logo(65'536),
+       "Imagem muito grande"},
+      {{ppEscBematech},
+       {.KeyCode1 = 1, .KeyCode2 = 0},
+       stored_logo(65'535),
+       "1C7101 FFFF 0100 00",
+       stored_logo(65'536),
+       "Imagem muito grande"},
+  };
+  for (const auto& c : cases) {
+    for (const TZeltPosPrinterModelo model : c.models) {
+      Script printer;
+      printer.ConfigLogo = c.logo;
+      const auto dialect = CreateDialect(model, printer);
+      EXPECT_TRUE(Contains(c.largest(*dialect), Raw(c.counted))) << ModelName(model) << " row " << &c - cases;
+      EXPECT_EQ(ErrorOf([&] { c.refused(*dialect); }), c.error) << ModelName(model) << " row " << &c - cases;
+    }
+  }
+  // As the tag arrives from a receipt.
+  EXPECT_EQ(Translated(ppEscPosEpson, "<qrcode>" + std::string(65'533, 'x') + "</qrcode>").substr(0, 40),
+            "QRCode muito grande");
 }
 
 TEST(Dialects, ChequeWaitKeepsToOneByte) {
