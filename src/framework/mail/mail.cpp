@@ -102,9 +102,11 @@ SmtpJob TZeltMail::Prepare() {
 
 void TZeltMail::Send(bool UseThreadNow) {
   if (UseThreadNow) {
-    if (freeing_) return;  // asked for by a handler while the component is freed: it would only be aborted
-    threads_.push_back(std::make_shared<TZeltMailThread>(*this));
-    return DispatchEvents();
+    // A copy is freed, and would abort its sends, as soon as its own send is raised: what it starts is the owner's.
+    TZeltMail& owner = owner_ ? *owner_ : *this;
+    if (freeing_ || owner.freeing_) return;  // asked for by a handler while freed: it would only be aborted
+    owner.threads_.push_back(std::make_shared<TZeltMailThread>(*this, owner));
+    return owner.DispatchEvents();
   }
   {
     const ScopeExit clear([this] { Clear(); });

@@ -74,7 +74,7 @@ class TZeltMail : public MailSettings, public MailMessage {
 
   // A direct send clears the component, however it ends. A threaded one sends a copy and never throws: the copy is
   // built at once, and its later events wait until the owner calls DispatchEvents, WaitForSends or Send again, or
-  // frees it.
+  // frees it. One that a handler asks of the copy is the owner's too: the copy is freed once its own send is raised.
   void Send() { Send(UseThread); }
   void Send(bool UseThreadNow);
   void DispatchEvents();
@@ -95,7 +95,8 @@ class TZeltMail : public MailSettings, public MailMessage {
   Bytes arq_mime_;
   std::string last_smtp_error_;
   std::vector<std::shared_ptr<TZeltMailThread>> threads_;
-  bool freeing_ = false;  // this component, or the one that it is the thread's copy of
+  bool freeing_ = false;        // this component, or the one that it is the thread's copy of
+  TZeltMail* owner_ = nullptr;  // of the thread's copy: the component that holds the thread
 };
 
 }  // namespace zelt

@@ -45,8 +45,9 @@ class SendTurn {
 
 }  // namespace
 
-TZeltMailThread::TZeltMailThread(const TZeltMail& source) : copy_(source) {
+TZeltMailThread::TZeltMailThread(const TZeltMail& source, TZeltMail& owner) : copy_(source) {
   copy_.UseThread = false;
+  copy_.owner_ = &owner;
   try {
     thread_ = std::thread([this, job = copy_.Prepare()] { Execute(job); });
   } catch (const std::exception& error) {

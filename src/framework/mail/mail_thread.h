@@ -15,8 +15,9 @@ namespace zelt {
 // the copy when it asks to: a library has no message loop of the host's to count on.
 class TZeltMailThread {
  public:
-  explicit TZeltMailThread(const TZeltMail& source);  // builds the copy's message here, raising its first events
-  ~TZeltMailThread();                                 // aborts and joins
+  // Builds the copy's message here, raising its first events. The owner holds the thread, and outlives it.
+  TZeltMailThread(const TZeltMail& source, TZeltMail& owner);
+  ~TZeltMailThread();  // aborts and joins
 
   // On the owner's thread, which alone touches the copy: the copy then refuses to send, also when its handlers ask.
   void Abort() {

@@ -95,6 +95,42 @@ TEST_F(Mail, ArrivesWholeOverStartTlsDirectlyAndOnTheThread) {
   }
 }
 
+TEST_F(Mail, AHandlerOfAThreadedSendSendsItsCopyAgainEitherWay) {
+  const SmtpServer server;
+  server.Configure(mail_);
+  const std::vector<TMailStatus> one_send = {pmsStartProcess, pmsConfigHeaders, pmsAddingMimeParts,
+                                             pmsLoginSMTP,    pmsStartSends,    pmsSendTo,
+                                             pmsSendData,     pmsLogoutSMTP,    pmsDone};
+  for (const bool threaded_again : {true, false}) {
+    statuses_.clear();
+    Strings finished;
+    mail_.OnAfterMailProcess = [&](TZeltMail& copy) {
+      EXPECT_NE(&copy, &mail_);
+      finished.push_back(copy.Subject);
+      if (finished.size() > 1) return;
+      copy.Subject = "Segunda via da nota";
+      copy.Send(threaded_again);
+    };
+    mail_.OnMailException = [](TZeltMail&, const std::exception& error, bool&) { ADD_FAILURE() << error.what(); };
+    mail_.Clear();  // a threaded send leaves the message as it was
+    mail_.AddAddress("cliente@example.com");
+    mail_.Subject = "Nota eletrônica";
+    mail_.AltBody = {"Olá"};
+    mail_.Send(true);
+    mail_.WaitForSends();
+    EXPECT_EQ(finished, (Strings{"Nota eletrônica", "Segunda via da nota"})) << threaded_again;
+    std::vector<TMailStatus> two_sends = one_send;
+    two_sends.insert(two_sends.end(), one_send.begin(), one_send.end());
+    EXPECT_EQ(statuses_, two_sends) << threaded_again;
+  }
+  const std::vector<ReceivedMail> mails = server.Mails();
+  ASSERT_EQ(mails.size(), 4u);
+  for (size_t i = 0; i < mails.size(); ++i) {
+    EXPECT_EQ(FindHeader(mails[i].headers, "Subject"), i % 2 == 0 ? "Nota eletrônica" : "Segunda via da nota");
+    EXPECT_EQ(mails[i].recipients, Strings{"cliente@example.com"});
+  }
+}
+
 TEST_F(Mail, AsksForReceiptsAndSpeaksAnotherCharsetOverFullTls) {
   const SmtpServer server({.security = SmtpSecurity::kTls, .delivery_notices = true});
   server.Configure(mail_);
