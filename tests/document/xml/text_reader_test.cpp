@@ -115,6 +115,38 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
   EXPECT_EQ(reader.rCampo<tcInt>("cStat"), 12);
 }
 
+TEST(TextReader, GivesWhatTheHookLeftForAKindWithoutAReadingOfItsOwn) {
+  using Read = TValorCampo (*)(const TLeitor&);
+  const struct {
+    TZeltTipoCampo kind;
+    Read read;
+    TValorCampo left;
+  } cases[] = {
+      {tcNumStr, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcNumStr>("v"); }, "0042"},
+      {tcStrOrig, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcStrOrig>("v"); }, " ação "},
+      {tcBool, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcBool>("v"); }, "true"},
+      {tcBoolStr, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcBoolStr>("v"); }, 1},
+      {tcDatUSA, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcDatUSA>("v"); }, "03/10/2026"},
+      {tcDatUSA, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcDatUSA>("v"); }, DateTime(2026, 3, 10)},
+  };
+  TLeitor reader;
+  reader.Grupo = "<v>pé</v>";
+  bool handled = true;
+  TValorCampo left;
+  TratadorCampoLeitor = [&](TZeltTipoCampo, std::string_view, std::string_view, TValorCampo& value) {
+    value = left;
+    return handled;
+  };
+  const ScopeExit unset([] { TratadorCampoLeitor = nullptr; });
+  for (const auto& c : cases) {
+    left = c.left;
+    handled = true;
+    EXPECT_EQ(c.read(reader), c.left) << static_cast<int>(c.kind);
+    handled = false;
+    EXPECT_EQ(ErrorOf([&] { c.read(reader); }), "Tag <V> com conteúdo inválido. pé") << static_cast<int>(c.kind);
+  }
+}
+
 TEST(TextReader, TakesAStreamAsItIsAndFindsTheLastOccurrence) {
   TLeitor reader;
   std::istringstream stream("<a>\r\n<b>é</b>\n</a>");
