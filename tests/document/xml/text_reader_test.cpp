@@ -74,6 +74,24 @@ TEST(TextReader, ConvertsByKind) {
   EXPECT_DOUBLE_EQ(reader.rCampo<tcDe2>("v"), 123.45);
 }
 
+TEST(TextReader, ReadsAnElementBetweenTheFirstOpeningAndClosingTags) {
+  const struct {
+    const char* group;
+    const char* tag;
+    const char* stop;
+    const char* content;
+  } cases[] = {
+      {"<x>á</v><v>b</v></x>", "v", "", ""},  // closed before it opens
+      {"<x>á</v><v>b</v></x>", "v", "z", ""}, {"<v>á</v><v>b</v>", "V", "", "á"}, {"<v a=\"1\"> é </v>", "v", "", "é"},
+      {"<v>á</v><s>", "v", "s", "á"},         {"<s><v>á</v>", "v", "s", ""},      {"<v>á", "v", "", ""},
+  };
+  for (const auto& c : cases) {
+    TLeitor reader;
+    reader.Grupo = c.group;
+    EXPECT_EQ(reader.rCampo<tcEsp>(c.tag, c.stop), c.content) << c.group << " " << c.stop;
+  }
+}
+
 TEST(TextReader, LetsACallersHookConvertFirst) {
   TLeitor reader;
   reader.Grupo = "<cStat> 1&amp;2 </cStat><dVenc>31/02</dVenc><xNome>P&atilde;o</xNome><v>12,5</v>";
