@@ -88,11 +88,12 @@ bool DURVO_CALL Fatura(const char* nFat, double vOrig, double vDesc, double vLiq
 
 bool DURVO_CALL Duplicata(const char* nDup, const char* dVenc, double vDup) {
   return Succeeds([&] {
+    TDupCollection& instalments = CurrentModel().Cobr.Dup;
     TDupCollectionItem instalment;
     instalment.nDup = Text(nDup);
     instalment.dVenc = Moment(NAMED(dVenc));
     instalment.vDup = Fixed(NAMED(vDup));
-    CurrentModel().Cobr.Dup.New(std::move(instalment));
+    instalments.New(std::move(instalment));
   });
 }
 

@@ -137,7 +137,7 @@ int PosicaoUltima(std::string_view parte, std::string_view texto) {
 }
 
 int PosicaoAPartirDe(std::string_view parte, std::string_view texto, int inicio) {
-  return PositionOf(texto, parte.empty() ? texto.npos : texto.find(parte, BytesOf(texto, inicio - 1)));
+  return PositionOf(texto, parte.empty() ? texto.npos : texto.find(parte, BytesOf(texto, std::int64_t{inicio} - 1)));
 }
 
 int ContarOcorrencias(std::string_view texto, std::string_view parte) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/encoding.h"
 #include "common/exceptions.h"
 #include "common/http_header.h"
@@ -25,14 +27,16 @@ TEST(Text, WidthsCountCharactersAndCutOnTheRight) {
 }
 
 TEST(Text, PositionsCountCharactersFromOne) {
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
   const struct {
     const char* part;
     const char* text;
     int from;
     int found;
   } cases[] = {
-      {"é", "café é", 1, 4}, {"é", "café é", 5, 6}, {"é", "café é", 7, 0}, {"ab", "abab", 2, 3},
-      {"a", "ab", -1, 1},    {"b", "ab", 9, 0},     {"", "ab", 1, 0},
+      {"é", "café é", 1, 4}, {"é", "café é", 5, 6},       {"é", "café é", 7, 0},
+      {"ab", "abab", 2, 3},  {"a", "ab", -1, 1},          {"b", "ab", 9, 0},
+      {"", "ab", 1, 0},      {"a", "banana", kLowest, 2}, {"a", "banana", kHighest, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(PosicaoAPartirDe(c.part, c.text, c.from), c.found) << c.text << c.from;
   EXPECT_EQ(PosicaoUltima("é", "café é!"), 6);

@@ -83,10 +83,16 @@ std::string_view TLeitor::Content(std::string_view tag, std::string_view stop_ta
   const std::size_t end = FindText(Grupo, "</" + name);
   if (end == kNotFound) return {};
   const std::string_view head = Slice(Grupo, 0, end);
-  // An element with attributes starts after the last ">".
-  const std::size_t opening = FindText(head, "<" + name);
-  const std::size_t start = opening == kNotFound ? head.rfind('>') + 1 : opening + name.size() + 1;
-  if (!IsBlank(stop_tag) && FindText(head, "<" + Trim(stop_tag) + ">") < std::min(opening, start)) return {};
+  // Both tags are the first of the whole group, so a closing tag that comes before the opening one leaves nothing.
+  const std::size_t opening = FindText(Grupo, "<" + name);
+  const std::string stop = IsBlank(stop_tag) ? std::string() : "<" + Trim(stop_tag) + ">";
+  if (opening != kNotFound) {
+    if ((stop.empty() ? end : FindText(Grupo, stop)) < opening) return {};
+    return TrimView(Slice(head, opening + name.size() + 1));
+  }
+  // An element with attributes starts after the last ">" before its closing tag.
+  const std::size_t start = head.rfind('>') + 1;
+  if (!stop.empty() && FindText(head, stop) < start) return {};
   return TrimView(head.substr(start));
 }
 

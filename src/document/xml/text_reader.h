@@ -37,6 +37,12 @@ bool Holds(Given given) {
   }
 }
 
+// The kinds that a reader has no conversion of its own for: only a hook reads them, and what it leaves is the value.
+constexpr bool SemConversaoPropria(TZeltTipoCampo Tipo) {
+  using enum TZeltTipoCampo;
+  return Tipo == tcBool || Tipo == tcStrOrig || Tipo == tcNumStr || Tipo == tcDatUSA || Tipo == tcBoolStr;
+}
+
 // Seen by every reader of the process before its own conversion. For the host's program; the library sets none.
 inline TTratadorCampoLeitor TratadorCampoLeitor;
 
@@ -53,7 +59,8 @@ class TLeitor {
   std::string rExtraiProximo(int nivel, std::string_view TagInicio, std::size_t& posicao);
 
   // The first such element of `Grupo`, in any letter case, unless `TAGparada` opens before it. The kind decides the
-  // type: `rCampo<tcInt>("cStat")` is an int. A malformed date or time throws EConvertError.
+  // type: `rCampo<tcInt>("cStat")` is an int, and a kind without a conversion of its own gives a TValorCampo. A
+  // malformed date or time throws EConvertError.
   // A hook that is set sees the content first, and the value it sets is the result.
   template <TZeltTipoCampo Tipo>
   auto rCampo(std::string_view TAG, std::string_view TAGparada = {}) const {
@@ -62,20 +69,24 @@ class TLeitor {
     if (TratadorCampoLeitor) {
       TValorCampo value{Result{}};
       if (TratadorCampoLeitor(Tipo, UpperCase(TrimView(TAG)), content, value)) {
-        // A value that the kind cannot hold is refused as bad content is, never taken for another.
-        return std::visit(
-            [&](const auto& given) -> Result {
-              using Given = std::decay_t<decltype(given)>;
-              if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<Result>) {
-                if (!Holds<Result>(given)) RefuseContent(TAG, content);
-                return static_cast<Result>(given);
-              } else if constexpr (std::is_same_v<Given, Result>) {
-                return given;
-              } else {
-                RefuseContent(TAG, content);
-              }
-            },
-            value);
+        if constexpr (std::is_same_v<Result, TValorCampo>) {
+          return value;
+        } else {
+          // A value that the kind cannot hold is refused as bad content is, never taken for another.
+          return std::visit(
+              [&](const auto& given) -> Result {
+                using Given = std::decay_t<decltype(given)>;
+                if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<Result>) {
+                  if (!Holds<Result>(given)) RefuseContent(TAG, content);
+                  return static_cast<Result>(given);
+                } else if constexpr (std::is_same_v<Given, Result>) {
+                  return given;
+                } else {
+                  RefuseContent(TAG, content);
+                }
+              },
+              value);
+        }
       }
     }
     return Converted<Tipo>(TAG, content);
@@ -108,8 +119,11 @@ class TLeitor {
       return ParseDigits64(content);
     } else if constexpr (Tipo >= Kind::tcDe1 && Tipo <= Kind::tcDe10) {
       return ParseDecimal(content, Tipo, FloatIsIntString);
+    } else if constexpr (SemConversaoPropria(Tipo)) {
+      RefuseContent(TAG, content);
+      return TValorCampo{};  // not reached: gives the kind its type
     } else {
-      return Moment(Tipo, TAG, content);  // throws for a kind that this reader does not know
+      return Moment(Tipo, TAG, content);  // the dates and times
     }
   }
   std::string_view Source(int nivel) const;

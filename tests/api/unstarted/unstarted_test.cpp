@@ -1,6 +1,7 @@
 // A program of its own, as nothing undoes Inicializar.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "support/host/null_calls.h"
@@ -43,6 +44,21 @@ TEST(Exports, GiveTheirFailureResultBeforeInicializar) {
     EXPECT_EQ(call(), expected.contains(name) ? expected[name] : "false") << name;
   }
   EXPECT_EQ(TextOf(library.GetUltimoErro()), closed);
+}
+
+TEST(Exports, SayThereIsNoInvoiceBeforeAnArgumentTheyWouldRefuse) {
+  const Library& library = LoadedLibrary();
+  const struct {
+    const char* name;
+    std::function<bool()> call;
+  } cases[] = {
+      {"Pagamento", [&] { return library.Pagamento("", 0, "", "", 0, 0, 1); }},
+      {"Duplicata", [&] { return library.Duplicata("001", "", 1); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.call()) << c.name;
+    EXPECT_EQ(TextOf(library.GetUltimoErro()), "Nenhuma NF ativa. Chame Inicializar.") << c.name;
+  }
 }
 
 }  // namespace

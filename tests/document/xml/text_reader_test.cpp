@@ -74,6 +74,24 @@ TEST(TextReader, ConvertsByKind) {
   EXPECT_DOUBLE_EQ(reader.rCampo<tcDe2>("v"), 123.45);
 }
 
+TEST(TextReader, ReadsAnElementBetweenTheFirstOpeningAndClosingTags) {
+  const struct {
+    const char* group;
+    const char* tag;
+    const char* stop;
+    const char* content;
+  } cases[] = {
+      {"<x>á</v><v>b</v></x>", "v", "", ""},  // closed before it opens
+      {"<x>á</v><v>b</v></x>", "v", "z", ""}, {"<v>á</v><v>b</v>", "V", "", "á"}, {"<v a=\"1\"> é </v>", "v", "", "é"},
+      {"<v>á</v><s>", "v", "s", "á"},         {"<s><v>á</v>", "v", "s", ""},      {"<v>á", "v", "", ""},
+  };
+  for (const auto& c : cases) {
+    TLeitor reader;
+    reader.Grupo = c.group;
+    EXPECT_EQ(reader.rCampo<tcEsp>(c.tag, c.stop), c.content) << c.group << " " << c.stop;
+  }
+}
+
 TEST(TextReader, LetsACallersHookConvertFirst) {
   TLeitor reader;
   reader.Grupo = "<cStat> 1&amp;2 </cStat><dVenc>31/02</dVenc><xNome>P&atilde;o</xNome><v>12,5</v>";
@@ -113,6 +131,38 @@ TEST(TextReader, LetsACallersHookConvertFirst) {
 
   TratadorCampoLeitor = nullptr;
   EXPECT_EQ(reader.rCampo<tcInt>("cStat"), 12);
+}
+
+TEST(TextReader, GivesWhatTheHookLeftForAKindWithoutAReadingOfItsOwn) {
+  using Read = TValorCampo (*)(const TLeitor&);
+  const struct {
+    TZeltTipoCampo kind;
+    Read read;
+    TValorCampo left;
+  } cases[] = {
+      {tcNumStr, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcNumStr>("v"); }, "0042"},
+      {tcStrOrig, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcStrOrig>("v"); }, " ação "},
+      {tcBool, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcBool>("v"); }, "true"},
+      {tcBoolStr, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcBoolStr>("v"); }, 1},
+      {tcDatUSA, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcDatUSA>("v"); }, "03/10/2026"},
+      {tcDatUSA, [](const TLeitor& r) -> TValorCampo { return r.rCampo<tcDatUSA>("v"); }, DateTime(2026, 3, 10)},
+  };
+  TLeitor reader;
+  reader.Grupo = "<v>pé</v>";
+  bool handled = true;
+  TValorCampo left;
+  TratadorCampoLeitor = [&](TZeltTipoCampo, std::string_view, std::string_view, TValorCampo& value) {
+    value = left;
+    return handled;
+  };
+  const ScopeExit unset([] { TratadorCampoLeitor = nullptr; });
+  for (const auto& c : cases) {
+    left = c.left;
+    handled = true;
+    EXPECT_EQ(c.read(reader), c.left) << static_cast<int>(c.kind);
+    handled = false;
+    EXPECT_EQ(ErrorOf([&] { c.read(reader); }), "Tag <V> com conteúdo inválido. pé") << static_cast<int>(c.kind);
+  }
 }
 
 TEST(TextReader, TakesAStreamAsItIsAndFindsTheLastOccurrence) {
