@@ -74,12 +74,16 @@ bool CancelOne(TZeltNFe& component, const NotaFiscal& invoice, const std::string
   TNFeEnvEvento& service = component.WebServices.EnvEvento;
   service.Clear();
   try {
-    return component.EnviarEvento(batch);
+    if (!component.EnviarEvento(batch)) return false;
   } catch (const std::exception&) {
     // Only a refusal has a reason that says more than the error itself.
     if (service.xMotivo.empty() || service.cStat == 128) throw;
     return Fail(component, service.xMotivo);
   }
+  // A processed batch still answers for each event whether it was registered.
+  const TRetInfEvento& answer = component.EventoNFe.Evento[0].RetInfEvento;
+  if (EventoRegistrado(answer)) return true;
+  return Fail(component, answer.xMotivo.empty() ? kNoUsableAnswer : answer.xMotivo);
 }
 
 }  // namespace

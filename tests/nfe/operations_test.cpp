@@ -59,6 +59,8 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Rejeição: Consumo indevido");
   authority_.Next(Service::kEvent, Mishap::Text("fora do ar"));
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Erro ao obter resposta do webservice.\r\nfora do ar");
+  authority_.Next(Service::kEvent, Mishap::RejectItem(501, "Rejeição: Prazo de Cancelamento Superior ao Previsto"));
+  EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Rejeição: Prazo de Cancelamento Superior ao Previsto");
 
   EXPECT_TRUE(nfe_.Cancelamento(kReason, 9));
   settings_.Geral.AtualizarXMLCancelado = true;
@@ -72,21 +74,29 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
 }
 
 TEST_F(Operations, AFailureThatTheLogTakesLeavesTheOtherDocumentsToBeCancelled) {
-  const std::pair<Service, Mishap> failures[] = {
-      {Service::kSituation, Mishap::Reject(656, "Rejeição: Consumo indevido")},
-      {Service::kEvent, Mishap::Reject(656, "Rejeição: Consumo indevido")},
+  struct Case {
+    Service service;
+    Mishap mishap;
+    int failing;  // documents, from the first
+  };
+  const Case cases[] = {
+      {Service::kSituation, Mishap::Reject(656, "Rejeição: Consumo indevido"), 1},
+      {Service::kEvent, Mishap::Reject(656, "Rejeição: Consumo indevido"), 1},
+      // The batch is processed, but the event of each document is refused.
+      {Service::kEvent, Mishap::RejectItem(501, "Rejeição: Prazo de Cancelamento Superior ao Previsto"), 2},
   };
   log_takes_errors_ = true;
-  for (const auto& [service, mishap] : failures) {
+  int number = 0;  // each case its own documents, since the authority remembers what it cancelled
+  for (const auto& [service, mishap, failing] : cases) {
+    const std::string reason = "ERRO: " + (mishap.rejection ? mishap.rejection : mishap.item_rejection)->xMotivo;
     nfe_.NotasFiscais.Clear();
-    for (const int number : {1, 2}) Add(PlainNFe(), number);
+    for (int i = 0; i < 2; ++i) Add(PlainNFe(), ++number);
     ASSERT_TRUE(nfe_.Enviar(1));
-    authority_.Next(service, mishap);
+    authority_.Next(service, mishap, failing);
     log_.clear();
     EXPECT_FALSE(nfe_.Cancelamento(kReason));
-    EXPECT_FALSE(authority_.IsCancelled(nfe_.NotasFiscais[0].NumID()));
-    EXPECT_TRUE(authority_.IsCancelled(nfe_.NotasFiscais[1].NumID()));
-    EXPECT_TRUE(Contains(Join(log_, "\n"), "ERRO: Rejeição: Consumo indevido"));
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(authority_.IsCancelled(nfe_.NotasFiscais[i].NumID()), i >= failing) << i;
+    EXPECT_EQ(std::ranges::count(log_, reason), failing) << reason;
   }
 }
 

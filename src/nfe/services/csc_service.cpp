@@ -106,9 +106,12 @@ std::string TAdministrarCSCNFCe::DescreverFalha(const std::exception&) const {
 }
 
 std::string TAdministrarCSCNFCe::Redacted(std::string_view text) const {
-  // A reason or a fault may also quote a code.
+  // A reason or a fault may also quote a code, in a document escaped for XML.
   Strings codes = {codigoCsc, EscapeXml(codigoCsc)};
-  for (const TRetdadosCscCollectionItem& item : retAdmCSCNFCe.dadosCsc) codes.push_back(item.codigoCsc);
+  for (const TRetdadosCscCollectionItem& item : retAdmCSCNFCe.dadosCsc) {
+    codes.push_back(item.codigoCsc);
+    codes.push_back(EscapeXml(item.codigoCsc));
+  }
   std::erase_if(codes, [](const std::string& code) { return code.size() < kShortestCode; });
   return ReplaceEach(MaskCodeElements(text), codes, kMask);
 }

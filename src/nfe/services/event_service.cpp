@@ -62,8 +62,6 @@ TInfEvento ReadyToSend(TInfEvento event, TZeltTipoAmbiente environment) {
   return event;
 }
 
-bool Registers(const TRetInfEvento& answer) { return IsOneOf(answer.cStat, 135, 136, 155); }
-
 bool Names(const TRetInfEvento& answer, const TInfEvento& event) {
   return answer.tpEvento == event.tpEvento && answer.nSeqEvento == event.nSeqEvento;
 }
@@ -71,7 +69,7 @@ bool Names(const TRetInfEvento& answer, const TInfEvento& event) {
 // Type and sequence are optional in an answer, but the registration of some other event is never this one's.
 bool MayAnswer(const TRetInfEvento& answer, const TInfEvento& event) {
   const bool type_given = answer.tpEvento != teNaoMapeado || !ConteudoTagXml(answer.XML, "tpEvento").empty();
-  return !Registers(answer) ||
+  return !EventoRegistrado(answer) ||
          ((!type_given || answer.tpEvento == event.tpEvento) && IsOneOf(answer.nSeqEvento, 0, event.nSeqEvento));
 }
 
@@ -94,6 +92,8 @@ std::vector<TRetInfEvento*> MatchAnswers(const TInfEventoCollection& events, TRe
 }
 
 }  // namespace
+
+bool EventoRegistrado(const TRetInfEvento& answer) { return IsOneOf(answer.cStat, 135, 136, 155); }
 
 TNFeEnvEvento::TNFeEnvEvento(TZeltNFe& AOwner, TEventoNFe& AEvento) : TNFeWebService(AOwner, kTraits), batch_(AEvento) {
   TNFeEnvEvento::Clear();
@@ -199,7 +199,7 @@ bool TNFeEnvEvento::TratarResposta() {
   }
   // Only now, so that a file that cannot be written hides no event's outcome.
   for (int i = 0; i < std::ssize(answers); ++i) {
-    if (answers[i] && Registers(*answers[i]) && config_.Arquivos.SalvarEvento) StoreRegistered(i, *answers[i]);
+    if (answers[i] && EventoRegistrado(*answers[i]) && config_.Arquivos.SalvarEvento) StoreRegistered(i, *answers[i]);
   }
   return true;
 }
@@ -211,7 +211,7 @@ void TNFeEnvEvento::TakeOutcome(int index, TRetInfEvento& answer, std::string_vi
   result.dhRegEvento = answer.dhRegEvento;
   result.cStat = answer.cStat;
   result.xMotivo = answer.xMotivo;
-  if (!Registers(answer)) return;
+  if (!EventoRegistrado(answer)) return;
   const std::string content = fmt::format(R"(<evento versao="{0}">{1}</evento><retEvento versao="{0}">{2}</retEvento>)",
                                           version, signed_events_[index], answer.XML);
   result.XML = answer.XML = kXmlDeclaration + ProcessedEvent(version, content);

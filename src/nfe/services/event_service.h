@@ -8,6 +8,9 @@ namespace zelt {
 
 class TEventoNFe;
 
+// The answer registers its event: 135, 136 or 155.
+bool EventoRegistrado(const TRetInfEvento& answer);
+
 // Executar is true when the batch was processed; whether an event was registered is in its own RetInfEvento.
 // The first event decides where the batch goes.
 class TNFeEnvEvento : public TNFeWebService {

@@ -75,7 +75,8 @@ void TWebServices::Inutiliza(const std::string& ACNPJ, const std::string& AJusti
     const char* name;
     int number;
     const char* invalid;
-  } numbers[] = {{"Série", Serie, "inválida"},
+  } numbers[] = {{"Ano", Ano, "inválido"},
+                 {"Série", Serie, "inválida"},
                  {"Número Inicial", NumeroInicial, "inválido"},
                  {"Número Final", NumeroFinal, "inválido"}};
   for (const auto& [name, number, invalid] : numbers) {

@@ -62,6 +62,10 @@ TEST_F(Csc, AWrongAnswerLeaksNoCode) {
       Mishap::Text("<codigoCsc> <![CDATA[SEGREDO]]></codigoCsc>"),
       Mishap::Document("<retAdmCscNFCe><cStat>150</cStat>" + element),
       Mishap::Reject(154, "O código SEGREDO-REVOGADO não existe"),
+      // The answer's own code, quoted in its reason as the XML escapes it.
+      Mishap::Document("<retAdmCscNFCe><cStat>154</cStat><xMotivo>Rejeição: o código SEGREDO&amp;NOVO está ativo"
+                       "</xMotivo><dadosCsc><idCsc>2</idCsc><codigoCsc>SEGREDO&amp;NOVO</codigoCsc></dadosCsc>"
+                       "</retAdmCscNFCe>"),
   };
   for (const Mishap& mishap : mishaps) {
     authority_.Next(mishap);

@@ -78,13 +78,14 @@ TEST_F(Voiding, ChecksComeBeforeSendingAndLeaveNoEarlierResult) {
   EXPECT_TRUE(ErrorOf([&] { Void(2, 2, " "); }).starts_with("Informar uma Justificativa"));
   EXPECT_EQ(ErrorOf([&] { nfe_.WebServices.Inutiliza(kTestCnpj, kReason, 26, 57, 1, 2, 2); }), "Modelo Inválido: 57");
   const struct {
-    int series, first, last;
+    int year, series, first, last;
     const char* error;
-  } negatives[] = {{-1, 2, 2, "Série: -1, inválida."},
-                   {1, -2, 2, "Número Inicial: -2, inválido."},
-                   {1, 2, -3, "Número Final: -3, inválido."}};
-  for (const auto& [series, first, last, error] : negatives) {
-    EXPECT_EQ(ErrorOf([&] { nfe_.WebServices.Inutiliza(kTestCnpj, kReason, 26, 55, series, first, last); }), error);
+  } negatives[] = {{-26, 1, 2, 2, "Ano: -26, inválido."},
+                   {26, -1, 2, 2, "Série: -1, inválida."},
+                   {26, 1, -2, 2, "Número Inicial: -2, inválido."},
+                   {26, 1, 2, -3, "Número Final: -3, inválido."}};
+  for (const auto& [year, series, first, last, error] : negatives) {
+    EXPECT_EQ(ErrorOf([&] { nfe_.WebServices.Inutiliza(kTestCnpj, kReason, year, 55, series, first, last); }), error);
   }
   EXPECT_EQ(authority_.Requests().size(), 1);
 }
