@@ -82,9 +82,11 @@ Bytes TZeltEscDaruma::ComandoQrCode(BytesView codigo) {
   TZeltConfigQRCode& config = PosPrinter.ConfigQRCode;
   const int size = SettingWithin(config.LarguraModulo(), 5, 3, 7);
   const bool long_text = codigo.size() > 256;
-  if (long_text) config.SetLarguraModulo(std::max(config.LarguraModulo(), 4));
   const char level = config.ErrorLevel() > 0 ? QrLevelLetter(config) : long_text ? 'M' : '\0';
-  return Hex("1B 81") + QrCodeCounted(Byte(size) + level + Bytes(codigo));
+  Bytes command = Hex("1B 81") + QrCodeCounted(Byte(size) + level + Bytes(codigo));
+  // Only once the code is taken: a refused one leaves the settings as they were.
+  if (long_text) config.SetLarguraModulo(std::max(config.LarguraModulo(), 4));
+  return command;
 }
 
 Bytes TZeltEscDaruma::ComandoGaveta(int /*num_gaveta*/) { return Hex("1B 70"); }

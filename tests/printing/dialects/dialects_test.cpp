@@ -271,6 +271,14 @@ TEST(Dialects, CountsThatWouldWrapAreRefused) {
   // As the tag arrives from a receipt.
   EXPECT_EQ(Translated(ppEscPosEpson, "<qrcode>" + std::string(65'533, 'x') + "</qrcode>").substr(0, 40),
             "QRCode muito grande");
+  // A refused code leaves the settings as they were, though a long one that is taken widens the modules.
+  Script daruma;
+  daruma.ConfigQRCode.SetLarguraModulo(3);
+  const auto dialect = CreateDialect(ppEscDaruma, daruma);
+  EXPECT_EQ(ErrorOf([&] { dialect->ComandoQrCode(Bytes(65'534, 'x')); }), "QRCode muito grande");
+  EXPECT_EQ(daruma.ConfigQRCode.LarguraModulo(), 3);
+  dialect->ComandoQrCode(Bytes(257, 'x'));
+  EXPECT_EQ(daruma.ConfigQRCode.LarguraModulo(), 4);
 }
 
 TEST(Dialects, ChequeWaitKeepsToOneByte) {
