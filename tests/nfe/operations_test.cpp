@@ -61,6 +61,8 @@ TEST_F(Operations, CancelsEveryDocumentAndKeepsTheReasonOfAFailure) {
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Erro ao obter resposta do webservice.\r\nfora do ar");
   authority_.Next(Service::kEvent, Mishap::RejectItem(501, "Rejeição: Prazo de Cancelamento Superior ao Previsto"));
   EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Rejeição: Prazo de Cancelamento Superior ao Previsto");
+  authority_.Next(Service::kEvent, Mishap::RejectItem(501, ""));  // a refusal that gives no reason
+  EXPECT_EQ(ErrorOf([&] { nfe_.Cancelamento(kReason); }), "Erro ao obter resposta do webservice.");
 
   EXPECT_TRUE(nfe_.Cancelamento(kReason, 9));
   settings_.Geral.AtualizarXMLCancelado = true;
