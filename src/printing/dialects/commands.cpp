@@ -99,11 +99,10 @@ Bytes ComandoCodBarrasSemSubSet(std::string_view tag, BytesView codigo, const TZ
 Bytes ComandoImprimirImagemColunas(TZeltPosPrinterClass& dialect, const Raster& image, bool pular_linha) {
   Bytes command = dialect.ComandoEspacoEntreLinhas(16);
   constexpr int kBytesPerColumn = 3;
-  // The count has two bytes, and the bands are whole bytes wide.
-  if ((image.width + 7) / 8 * 8 > 0xFFFF) throw EZeltImage("Imagem muito grande");
+  // Every band is as wide as the image in whole bytes; a count short of that would print the rest as text and commands.
+  const Bytes columns = ImageCount((std::max(image.width, 0) + 7) / 8 * 8);
   for (const Bytes& band : RasterParaColunas(image.data, image.width, kBytesPerColumn)) {
-    // The bands come in whole bytes of width; a count short of them would print the rest as text and commands.
-    command += Hex("1B 2A 21") + ImageCount(band.size() / kBytesPerColumn) + band;
+    command += Hex("1B 2A 21") + columns + band;
     if (pular_linha) command += '\n';
   }
   return command + dialect.ComandoEspacoEntreLinhas(dialect.PosPrinter.EspacoEntreLinhas);

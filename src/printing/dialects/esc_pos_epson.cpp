@@ -35,7 +35,7 @@ constexpr StatusBit kMicrStatus[] = {
 
 // A function of the graphics command, in its long form when two length bytes are not enough.
 Bytes Graphics(const Bytes& body) {
-  if (body.size() <= 0xFFFF) return Hex("1D 28 4C") + ImageCount(body.size()) + body;
+  if (body.size() <= 0xFFFF) return Hex("1D 28 4C") + Word(body.size()) + body;
   return Hex("1D 38 4C") + InteiroParaBytesLE(static_cast<std::int64_t>(body.size()), 4) + body;
 }
 
